@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/datetime.h"
+
 namespace fh {
 
 // A reference to a record object (null when empty).
@@ -97,16 +99,6 @@ public:
     static Arr New(std::vector<T> v) { return Arr(std::make_shared<std::vector<T>>(std::move(v))); }
     static Arr Zeros(int n) { return Arr(std::make_shared<std::vector<T>>(static_cast<size_t>(n))); }
     int Length() const { return *this ? static_cast<int>((*this)->size()) : 0; }
-};
-
-// System.DateTime as stored: 100 ns ticks since 0001-01-01 and the kind (0 unspecified, 1 UTC, 2 local).
-struct DateTime {
-    int64_t ticks = 0;
-    uint8_t kind = 0;
-    friend bool operator==(const DateTime& a, const DateTime& b) { return a.ticks == b.ticks; }
-    friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.ticks <=> b.ticks; }
-    static constexpr int64_t kTicksPerSecond = 10'000'000;
-    static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
 };
 
 // Trait helpers for code that walks field lists.
