@@ -1,0 +1,617 @@
+#include "engine/core/physics/trigger_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace fh::physics {
+
+namespace {
+
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
+bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+bool AabbOverlap(const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound.x <= b.upperBound.x && b.lowerBound.x <= a.upperBound.x &&
+           a.lowerBound.y <= b.upperBound.y && b.lowerBound.y <= a.upperBound.y;
+}
+
+float Cross(b2Vec2 a, b2Vec2 b, b2Vec2 c) {
+    return b2Cross(b - a, c - a);
+}
+
+// Box2D builds a hull and asserts on degenerate input; check what it would choke on first.
+std::string CheckConvex(std::span<const Vec2> pts) {
+    const size_t n = pts.size();
+    if (n < 3 || n > b2_maxPolygonVertices) {
+        return "a polygon piece needs 3 to " + std::to_string(b2_maxPolygonVertices) + " points, not " +
+               std::to_string(n);
+    }
+    for (Vec2 p : pts) {
+        if (!Finite(p)) return "a polygon point is not a finite number";
+    }
+    const float weld = 2 * b2_linearSlop;
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            if (b2DistanceSquared(ToB2(pts[i]), ToB2(pts[j])) < weld * weld) {
+                return "two polygon points are too close together";
+            }
+        }
+    }
+    int sign = 0;
+    for (size_t i = 0; i < n; ++i) {
+        float c = Cross(ToB2(pts[i]), ToB2(pts[(i + 1) % n]), ToB2(pts[(i + 2) % n]));
+        int s = c > 0 ? 1 : (c < 0 ? -1 : 0);
+        if (s == 0) return "a polygon has three points on one line";
+        if (sign != 0 && s != sign) return "a polygon piece is not convex";
+        sign = s;
+    }
+    // A star traced around twice turns the same way at every corner; its area gives it away.
+    float area = 0;
+    for (size_t i = 0; i < n; ++i) area += b2Cross(ToB2(pts[i]), ToB2(pts[(i + 1) % n]));
+    float turn = 0;
+    for (size_t i = 0; i < n; ++i) {
+        b2Vec2 e0 = ToB2(pts[(i + 1) % n]) - ToB2(pts[i]);
+        b2Vec2 e1 = ToB2(pts[(i + 2) % n]) - ToB2(pts[(i + 1) % n]);
+        turn += std::atan2(b2Cross(e0, e1), b2Dot(e0, e1));
+    }
+    if (std::fabs(std::fabs(turn) - 2 * b2_pi) > 0.01f || std::fabs(area) < b2_epsilon) {
+        return "a polygon piece is not convex";
+    }
+    return {};
+}
+
+}  // namespace
+
+TriggerGrid::TriggerGrid(GridConfig config) : config_(config) {
+    const bool ok = Finite(config.min) && Finite(config.max) && std::isfinite(config.cellSize) &&
+                    config.cellSize > 0 && config.max.x > config.min.x && config.max.y > config.min.y;
+    if (!ok) throw std::invalid_argument("trigger grid: bounds or cell size are not usable");
+    const double cx = std::ceil((double(config.max.x) - config.min.x) / config.cellSize);
+    const double cy = std::ceil((double(config.max.y) - config.min.y) / config.cellSize);
+    if (cx * cy > 4'000'000) throw std::invalid_argument("trigger grid: too many cells for these bounds");
+    nx_ = std::max(1, static_cast<int>(cx));
+    ny_ = std::max(1, static_cast<int>(cy));
+    invCell_ = 1.0f / config.cellSize;
+    const size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
+    staticStart_.assign(cells + 1, 0);
+    movingStart_.assign(cells + 1, 0);
+}
+
+TriggerGrid::Collider* TriggerGrid::Get(ColliderId id) {
+    if (id.slot >= colliders_.size()) return nullptr;
+    Collider& c = colliders_[id.slot];
+    return c.alive && c.generation == id.generation ? &c : nullptr;
+}
+
+const TriggerGrid::Collider* TriggerGrid::Get(ColliderId id) const {
+    return const_cast<TriggerGrid*>(this)->Get(id);
+}
+
+ColliderId TriggerGrid::Add(const ColliderDef& def) {
+    if (def.layer < 0 || def.layer >= layers_.count()) return {};
+    if (!Finite(def.position) || !std::isfinite(def.angle)) return {};
+    uint32_t slot;
+    if (!freeColliders_.empty()) {
+        slot = freeColliders_.back();
+        freeColliders_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(colliders_.size());
+        colliders_.emplace_back();
+        colliderStamp_.push_back(0);
+        colliderHit_.push_back(0);
+    }
+    Collider& c = colliders_[slot];
+    c.owner = def.owner;
+    c.serial = nextSerial_++;
+    c.xf.Set(ToB2(def.position), def.angle);
+    c.pieces.clear();
+    c.order = def.order;
+    c.layer = static_cast<int8_t>(def.layer);
+    c.motion = def.motion;
+    c.enabled = def.enabled;
+    c.alive = true;
+    ++liveColliders_;
+    return {slot, c.generation};
+}
+
+ShapeResult TriggerGrid::AddCircle(ColliderId id, Vec2 center, float radius) {
+    if (!Finite(center) || !std::isfinite(radius) || radius <= 0) {
+        return {"a circle needs a finite centre and a radius above 0"};
+    }
+    b2CircleShape c;
+    c.m_p = ToB2(center);
+    c.m_radius = radius;
+    return AddPiece(id, true, &c, nullptr);
+}
+
+ShapeResult TriggerGrid::AddBox(ColliderId id, Vec2 halfSize, Vec2 center, float angle) {
+    if (!Finite(halfSize) || !Finite(center) || !std::isfinite(angle) || halfSize.x < b2_linearSlop ||
+        halfSize.y < b2_linearSlop) {
+        return {"a box needs finite numbers and half sizes of at least " + std::to_string(b2_linearSlop)};
+    }
+    b2PolygonShape p;
+    p.SetAsBox(halfSize.x, halfSize.y, ToB2(center), angle);
+    return AddPiece(id, false, nullptr, &p);
+}
+
+ShapeResult TriggerGrid::AddPolygon(ColliderId id, std::span<const Vec2> points) {
+    if (std::string why = CheckConvex(points); !why.empty()) return {why};
+    b2Vec2 pts[b2_maxPolygonVertices];
+    for (size_t i = 0; i < points.size(); ++i) pts[i] = ToB2(points[i]);
+    b2PolygonShape p;
+    p.Set(pts, static_cast<int32>(points.size()));
+    return AddPiece(id, false, nullptr, &p);
+}
+
+ShapeResult TriggerGrid::AddPiece(ColliderId id, bool circle, const b2CircleShape* c,
+                                  const b2PolygonShape* poly) {
+    Collider* col = Get(id);
+    if (!col) return {"no such collider"};
+    uint32_t piece;
+    if (!freePieces_.empty()) {
+        piece = freePieces_.back();
+        freePieces_.pop_back();
+    } else {
+        piece = static_cast<uint32_t>(hot_.size());
+        hot_.emplace_back();
+        shapes_.emplace_back();
+        pieceStamp_.push_back(0);
+    }
+    PieceShape& s = shapes_[piece];
+    if (circle) {
+        s.circle = *c;
+    } else {
+        s.polygon = *poly;
+        // No skin: overlaps are exact at the edge.
+        s.polygon.m_radius = 0;
+    }
+    hot_[piece] = PieceHot{};
+    hot_[piece].circle = circle;
+    hot_[piece].collider = id.slot;
+    col->pieces.push_back(piece);
+    RefreshPieces(*col, id.slot);
+    Touch(*col);
+    return {};
+}
+
+void TriggerGrid::Place(uint32_t piece) {
+    PieceHot& h = hot_[piece];
+    const Collider& c = colliders_[h.collider];
+    const PieceShape& s = shapes_[piece];
+    if (h.circle) {
+        h.center = b2Mul(c.xf, s.circle.m_p);
+        h.radius = s.circle.m_radius;
+        const b2Vec2 r(h.radius, h.radius);
+        h.aabb.lowerBound = h.center - r;
+        h.aabb.upperBound = h.center + r;
+    } else {
+        s.polygon.ComputeAABB(&h.aabb, c.xf, 0);
+    }
+}
+
+void TriggerGrid::RefreshPieces(const Collider& c, uint32_t slot) {
+    for (uint32_t p : c.pieces) {
+        PieceHot& h = hot_[p];
+        h.collider = slot;
+        h.owner = c.owner;
+        h.layer = c.layer;
+        h.active = c.alive && c.enabled;
+        h.moving = c.motion == Motion::Moving;
+        Place(p);
+    }
+}
+
+void TriggerGrid::Touch(const Collider& c) {
+    if (c.motion == Motion::Static) {
+        staticCellsDirty_ = true;
+        staticPairsDirty_ = true;
+    } else {
+        movingCellsDirty_ = true;
+    }
+}
+
+void TriggerGrid::ForgetPairsOf(uint32_t slot) {
+    std::erase_if(previous_, [slot](uint64_t k) {
+        return static_cast<uint32_t>(k >> 32) == slot || static_cast<uint32_t>(k) == slot;
+    });
+}
+
+bool TriggerGrid::Remove(ColliderId id) {
+    Collider* c = Get(id);
+    if (!c) return false;
+    Touch(*c);
+    for (uint32_t p : c->pieces) {
+        hot_[p].active = false;
+        freePieces_.push_back(p);
+    }
+    c->pieces.clear();
+    c->alive = false;
+    ++c->generation;
+    freeColliders_.push_back(id.slot);
+    --liveColliders_;
+    ForgetPairsOf(id.slot);
+    return true;
+}
+
+void TriggerGrid::RemoveOwner(ObjectId owner) {
+    for (uint32_t slot = 0; slot < colliders_.size(); ++slot) {
+        const Collider& c = colliders_[slot];
+        if (c.alive && c.owner == owner) Remove({slot, c.generation});
+    }
+}
+
+bool TriggerGrid::SetPose(ColliderId id, Vec2 position, float angle) {
+    Collider* c = Get(id);
+    if (!c || !Finite(position) || !std::isfinite(angle)) return false;
+    c->xf.Set(ToB2(position), angle);
+    for (uint32_t p : c->pieces) Place(p);
+    Touch(*c);
+    return true;
+}
+
+bool TriggerGrid::SetEnabled(ColliderId id, bool enabled) {
+    Collider* c = Get(id);
+    if (!c) return false;
+    if (c->enabled == enabled) return true;
+    c->enabled = enabled;
+    RefreshPieces(*c, id.slot);
+    Touch(*c);
+    if (!enabled) ForgetPairsOf(id.slot);
+    return true;
+}
+
+bool TriggerGrid::SetLayer(ColliderId id, int layer) {
+    Collider* c = Get(id);
+    if (!c || layer < 0 || layer >= layers_.count()) return false;
+    c->layer = static_cast<int8_t>(layer);
+    RefreshPieces(*c, id.slot);
+    Touch(*c);
+    return true;
+}
+
+bool TriggerGrid::Contains(ColliderId id) const {
+    return Get(id) != nullptr;
+}
+
+bool TriggerGrid::Enabled(ColliderId id) const {
+    const Collider* c = Get(id);
+    return c && c->enabled;
+}
+
+ObjectId TriggerGrid::Owner(ColliderId id) const {
+    const Collider* c = Get(id);
+    return c ? c->owner : 0;
+}
+
+int TriggerGrid::Layer(ColliderId id) const {
+    const Collider* c = Get(id);
+    return c ? c->layer : -1;
+}
+
+Vec2 TriggerGrid::Position(ColliderId id) const {
+    const Collider* c = Get(id);
+    return c ? FromB2(c->xf.p) : Vec2{};
+}
+
+int TriggerGrid::CellX(float x) const {
+    const float f = (x - config_.min.x) * invCell_;
+    if (!(f >= 0)) return 0;  // NaN lands here too
+    if (f >= static_cast<float>(nx_)) return nx_ - 1;
+    return static_cast<int>(f);
+}
+
+int TriggerGrid::CellY(float y) const {
+    const float f = (y - config_.min.y) * invCell_;
+    if (!(f >= 0)) return 0;
+    if (f >= static_cast<float>(ny_)) return ny_ - 1;
+    return static_cast<int>(f);
+}
+
+TriggerGrid::CellRange TriggerGrid::Cells(const b2AABB& box) const {
+    return {CellX(box.lowerBound.x), CellY(box.lowerBound.y), CellX(box.upperBound.x),
+            CellY(box.upperBound.y)};
+}
+
+// A pair whose boxes share several cells is taken only in the cell holding the corner of their overlap.
+bool TriggerGrid::RefCell(const PieceHot& p, const PieceHot& q, int cell) const {
+    const int x = CellX(std::max(p.aabb.lowerBound.x, q.aabb.lowerBound.x));
+    const int y = CellY(std::max(p.aabb.lowerBound.y, q.aabb.lowerBound.y));
+    return CellIndex(x, y) == cell;
+}
+
+bool TriggerGrid::MayPair(const PieceHot& p, const PieceHot& q) const {
+    return q.active && p.collider != q.collider && p.owner != q.owner && layers_.Collides(p.layer, q.layer) &&
+           AabbOverlap(p.aabb, q.aabb);
+}
+
+bool TriggerGrid::PiecesOverlap(uint32_t p, uint32_t q) const {
+    const PieceHot& a = hot_[p];
+    const PieceHot& b = hot_[q];
+    if (a.circle && b.circle) {
+        const float r = a.radius + b.radius;
+        return b2DistanceSquared(a.center, b.center) <= r * r;
+    }
+    const b2Shape* sa = a.circle ? static_cast<const b2Shape*>(&shapes_[p].circle) : &shapes_[p].polygon;
+    const b2Shape* sb = b.circle ? static_cast<const b2Shape*>(&shapes_[q].circle) : &shapes_[q].polygon;
+    return b2TestOverlap(sa, 0, sb, 0, colliders_[a.collider].xf, colliders_[b.collider].xf);
+}
+
+uint64_t TriggerGrid::PairKey(uint32_t a, uint32_t b) {
+    if (a > b) std::swap(a, b);
+    return (uint64_t{a} << 32) | b;
+}
+
+void TriggerGrid::BuildCells(bool moving, std::vector<uint32_t>& start, std::vector<uint32_t>& items) const {
+    std::fill(start.begin(), start.end(), 0);
+    // Counting pass into start[i + 1], then prefix sums, then a filling pass.
+    for (uint32_t p = 0; p < hot_.size(); ++p) {
+        const PieceHot& h = hot_[p];
+        if (!h.active || h.moving != moving) continue;
+        const CellRange r = Cells(h.aabb);
+        for (int y = r.y0; y <= r.y1; ++y) {
+            for (int x = r.x0; x <= r.x1; ++x) ++start[static_cast<size_t>(CellIndex(x, y)) + 1];
+        }
+    }
+    for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    items.resize(start.back());
+    for (uint32_t p = 0; p < hot_.size(); ++p) {
+        const PieceHot& h = hot_[p];
+        if (!h.active || h.moving != moving) continue;
+        const CellRange r = Cells(h.aabb);
+        for (int y = r.y0; y <= r.y1; ++y) {
+            for (int x = r.x0; x <= r.x1; ++x) items[start[static_cast<size_t>(CellIndex(x, y))]++] = p;
+        }
+    }
+    // The filling pass moved every start one cell on; shift back.
+    for (size_t i = start.size() - 1; i > 0; --i) start[i] = start[i - 1];
+    start[0] = 0;
+}
+
+void TriggerGrid::EnsureStatic() const {
+    if (staticCellsDirty_) {
+        BuildCells(false, staticStart_, staticItems_);
+        staticCellsDirty_ = false;
+        staticPairsDirty_ = true;
+    }
+    if (!staticPairsDirty_) return;
+    staticPairs_.clear();
+    for (int cell = 0; cell < nx_ * ny_; ++cell) {
+        const uint32_t b = staticStart_[cell], e = staticStart_[cell + 1];
+        for (uint32_t i = b; i < e; ++i) {
+            const uint32_t p = staticItems_[i];
+            for (uint32_t j = i + 1; j < e; ++j) {
+                const uint32_t q = staticItems_[j];
+                if (MayPair(hot_[p], hot_[q]) && RefCell(hot_[p], hot_[q], cell) && PiecesOverlap(p, q)) {
+                    staticPairs_.push_back(PairKey(hot_[p].collider, hot_[q].collider));
+                }
+            }
+        }
+    }
+    std::sort(staticPairs_.begin(), staticPairs_.end());
+    staticPairs_.erase(std::unique(staticPairs_.begin(), staticPairs_.end()), staticPairs_.end());
+    staticPairsDirty_ = false;
+}
+
+void TriggerGrid::EnsureMoving() const {
+    if (!movingCellsDirty_) return;
+    BuildCells(true, movingStart_, movingItems_);
+    movingCellsDirty_ = false;
+}
+
+std::span<const Contact> TriggerGrid::Step() {
+    EnsureStatic();
+    EnsureMoving();
+    pairs_.assign(staticPairs_.begin(), staticPairs_.end());
+    for (uint32_t p = 0; p < hot_.size(); ++p) {
+        const PieceHot& h = hot_[p];
+        if (!h.active || !h.moving) continue;
+        const CellRange r = Cells(h.aabb);
+        for (int y = r.y0; y <= r.y1; ++y) {
+            for (int x = r.x0; x <= r.x1; ++x) {
+                const int cell = CellIndex(x, y);
+                for (uint32_t i = staticStart_[cell], e = staticStart_[cell + 1]; i < e; ++i) {
+                    const uint32_t q = staticItems_[i];
+                    const PieceHot& o = hot_[q];
+                    if (MayPair(h, o) && RefCell(h, o, cell) && PiecesOverlap(p, q)) {
+                        pairs_.push_back(PairKey(h.collider, o.collider));
+                    }
+                }
+                for (uint32_t i = movingStart_[cell], e = movingStart_[cell + 1]; i < e; ++i) {
+                    const uint32_t q = movingItems_[i];
+                    if (q <= p) continue;  // each moving pair once
+                    const PieceHot& o = hot_[q];
+                    if (MayPair(h, o) && RefCell(h, o, cell) && PiecesOverlap(p, q)) {
+                        pairs_.push_back(PairKey(h.collider, o.collider));
+                    }
+                }
+            }
+        }
+    }
+    std::sort(pairs_.begin(), pairs_.end());
+    pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+
+    begins_.clear();
+    auto old = previous_.begin();
+    for (uint64_t k : pairs_) {
+        while (old != previous_.end() && *old < k) ++old;
+        if (old != previous_.end() && *old == k) continue;
+        const uint32_t sa = static_cast<uint32_t>(k >> 32), sb = static_cast<uint32_t>(k);
+        const Collider& ca = colliders_[sa];
+        const Collider& cb = colliders_[sb];
+        Contact c{ca.owner, cb.owner, {sa, ca.generation}, {sb, cb.generation}};
+        if (c.a > c.b || (c.a == c.b && ca.serial > cb.serial)) {
+            std::swap(c.a, c.b);
+            std::swap(c.colliderA, c.colliderB);
+        }
+        begins_.push_back(c);
+    }
+    std::sort(begins_.begin(), begins_.end(), [this](const Contact& l, const Contact& r) {
+        if (l.a != r.a) return l.a < r.a;
+        if (l.b != r.b) return l.b < r.b;
+        const uint64_t la = colliders_[l.colliderA.slot].serial, ra = colliders_[r.colliderA.slot].serial;
+        if (la != ra) return la < ra;
+        return colliders_[l.colliderB.slot].serial < colliders_[r.colliderB.slot].serial;
+    });
+    previous_.swap(pairs_);
+    return begins_;
+}
+
+bool TriggerGrid::Touching(ColliderId a, ColliderId b) const {
+    if (!Get(a) || !Get(b)) return false;
+    return std::binary_search(previous_.begin(), previous_.end(), PairKey(a.slot, b.slot));
+}
+
+uint32_t TriggerGrid::NextStamp() const {
+    if (++stamp_ == 0) {
+        std::fill(pieceStamp_.begin(), pieceStamp_.end(), 0);
+        std::fill(colliderStamp_.begin(), colliderStamp_.end(), 0);
+        stamp_ = 1;
+    }
+    return stamp_;
+}
+
+template <class F>
+void TriggerGrid::ForEachPieceIn(const b2AABB& box, F&& f) const {
+    EnsureStatic();
+    EnsureMoving();
+    const uint32_t stamp = NextStamp();
+    const CellRange r = Cells(box);
+    for (int y = r.y0; y <= r.y1; ++y) {
+        for (int x = r.x0; x <= r.x1; ++x) {
+            const int cell = CellIndex(x, y);
+            for (const auto* lists : {&staticStart_, &movingStart_}) {
+                const std::vector<uint32_t>& items = lists == &staticStart_ ? staticItems_ : movingItems_;
+                for (uint32_t i = (*lists)[cell], e = (*lists)[cell + 1]; i < e; ++i) {
+                    const uint32_t p = items[i];
+                    if (pieceStamp_[p] == stamp) continue;
+                    pieceStamp_[p] = stamp;
+                    if (hot_[p].active && AabbOverlap(hot_[p].aabb, box)) f(p, stamp);
+                }
+            }
+        }
+    }
+}
+
+void TriggerGrid::OverlapPointAll(Vec2 p, LayerMask mask, std::vector<Hit>& out) const {
+    out.clear();
+    if (!Finite(p)) return;
+    const b2Vec2 bp = ToB2(p);
+    ForEachPieceIn(b2AABB{bp, bp}, [&](uint32_t piece, uint32_t stamp) {
+        const PieceHot& h = hot_[piece];
+        if (!((mask >> h.layer) & 1u) || colliderStamp_[h.collider] == stamp) return;
+        const Collider& c = colliders_[h.collider];
+        const bool inside = h.circle ? b2DistanceSquared(h.center, bp) <= h.radius * h.radius
+                                     : shapes_[piece].polygon.TestPoint(c.xf, bp);
+        if (!inside) return;
+        colliderStamp_[h.collider] = stamp;
+        out.push_back({{h.collider, c.generation}, c.owner});
+    });
+    std::sort(out.begin(), out.end(), [this](const Hit& l, const Hit& r) {
+        const Collider& a = colliders_[l.collider.slot];
+        const Collider& b = colliders_[r.collider.slot];
+        if (a.order != b.order) return a.order > b.order;
+        return a.serial > b.serial;
+    });
+}
+
+std::optional<Hit> TriggerGrid::OverlapPoint(Vec2 p, LayerMask mask) const {
+    std::vector<Hit> hits;
+    OverlapPointAll(p, mask, hits);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+void TriggerGrid::LineCast(Vec2 from, Vec2 to, LayerMask mask, std::vector<RayHit>& out) const {
+    out.clear();
+    if (!Finite(from) || !Finite(to)) return;
+    const b2Vec2 a = ToB2(from), b = ToB2(to);
+    const float length = b2Distance(a, b);
+    b2AABB box{b2Min(a, b), b2Max(a, b)};
+    b2RayCastInput input{a, b, 1.0f};
+    ForEachPieceIn(box, [&](uint32_t piece, uint32_t stamp) {
+        const PieceHot& h = hot_[piece];
+        if (!((mask >> h.layer) & 1u)) return;
+        const Collider& c = colliders_[h.collider];
+        const b2Shape& shape =
+            h.circle ? static_cast<const b2Shape&>(shapes_[piece].circle) : shapes_[piece].polygon;
+        RayHit hit{{h.collider, c.generation}, c.owner, from, {}, 0, 0};
+        if (shape.TestPoint(c.xf, a)) {
+            // Starting inside counts as a hit at the start, facing back along the line.
+            b2Vec2 n = a - b;
+            if (n.Normalize() > 0) hit.normal = FromB2(n);
+        } else {
+            b2RayCastOutput o;
+            if (!shape.RayCast(&o, input, c.xf, 0)) return;
+            hit.fraction = o.fraction;
+            hit.point = FromB2(a + o.fraction * (b - a));
+            hit.normal = FromB2(o.normal);
+            hit.distance = o.fraction * length;
+        }
+        if (colliderStamp_[h.collider] == stamp) {
+            // Another piece of this collider was hit already: keep the nearer.
+            RayHit& prev = out[colliderHit_[h.collider]];
+            if (hit.fraction < prev.fraction) prev = hit;
+            return;
+        }
+        colliderStamp_[h.collider] = stamp;
+        colliderHit_[h.collider] = static_cast<uint32_t>(out.size());
+        out.push_back(hit);
+    });
+    std::sort(out.begin(), out.end(), [this](const RayHit& l, const RayHit& r) {
+        if (l.fraction != r.fraction) return l.fraction < r.fraction;
+        return colliders_[l.collider.slot].serial < colliders_[r.collider.slot].serial;
+    });
+}
+
+std::vector<RayHit> TriggerGrid::LineCast(Vec2 from, Vec2 to, LayerMask mask) const {
+    std::vector<RayHit> out;
+    LineCast(from, to, mask, out);
+    return out;
+}
+
+void TriggerGrid::OverlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Hit>& out) const {
+    out.clear();
+    if (!Finite(center) || !std::isfinite(radius) || radius < 0) return;
+    b2CircleShape probe;
+    probe.m_p = ToB2(center);
+    probe.m_radius = radius;
+    b2Transform identity;
+    identity.SetIdentity();
+    const b2Vec2 r(radius, radius);
+    ForEachPieceIn(b2AABB{probe.m_p - r, probe.m_p + r}, [&](uint32_t piece, uint32_t stamp) {
+        const PieceHot& h = hot_[piece];
+        if (!((mask >> h.layer) & 1u) || colliderStamp_[h.collider] == stamp) return;
+        const Collider& c = colliders_[h.collider];
+        bool hit;
+        if (h.circle) {
+            const float rr = h.radius + radius;
+            hit = b2DistanceSquared(h.center, probe.m_p) <= rr * rr;
+        } else {
+            hit = b2TestOverlap(&shapes_[piece].polygon, 0, &probe, 0, c.xf, identity);
+        }
+        if (!hit) return;
+        colliderStamp_[h.collider] = stamp;
+        out.push_back({{h.collider, c.generation}, c.owner});
+    });
+    std::sort(out.begin(), out.end(), [this](const Hit& l, const Hit& r) {
+        if (l.owner != r.owner) return l.owner < r.owner;
+        return colliders_[l.collider.slot].serial < colliders_[r.collider.slot].serial;
+    });
+}
+
+std::vector<Hit> TriggerGrid::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
+    std::vector<Hit> out;
+    OverlapCircle(center, radius, mask, out);
+    return out;
+}
+
+}  // namespace fh::physics
