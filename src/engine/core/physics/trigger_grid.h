@@ -11,17 +11,14 @@
 #include <vector>
 
 #include "engine/core/physics/layers.h"
+#include "engine/core/vec.h"
 
 namespace fh::physics {
 
 // The scene object that owns a collider.
 using ObjectId = uint64_t;
 
-struct Vec2 {
-    float x = 0;
-    float y = 0;
-    friend bool operator==(Vec2, Vec2) = default;
-};
+using fh::Vec2;
 
 // Static colliders stay in their cells until they change; moving ones are placed anew every step.
 enum class Motion : uint8_t { Static, Moving };
@@ -38,7 +35,7 @@ struct ColliderDef {
     ObjectId owner = 0;
     int layer = 0;
     Motion motion = Motion::Moving;
-    Vec2 position;
+    Vec2 position{};
     float angle = 0;  // radians, counter-clockwise
     bool enabled = true;
     // Point queries report the highest order first; equal orders put the later collider on top.
@@ -49,20 +46,20 @@ struct ColliderDef {
 struct Contact {
     ObjectId a = 0;
     ObjectId b = 0;
-    ColliderId colliderA;
-    ColliderId colliderB;
+    ColliderId colliderA{};
+    ColliderId colliderB{};
 };
 
 struct Hit {
-    ColliderId collider;
+    ColliderId collider{};
     ObjectId owner = 0;
 };
 
 struct RayHit {
-    ColliderId collider;
+    ColliderId collider{};
     ObjectId owner = 0;
-    Vec2 point;
-    Vec2 normal;
+    Vec2 point{};
+    Vec2 normal{};
     float fraction = 0;  // 0 at the start of the line, 1 at its end; 0 when it starts inside
     float distance = 0;
 };
