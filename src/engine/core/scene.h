@@ -53,11 +53,13 @@ class Component {
   private:
     friend class GameObject;
     friend class Scene;
+    friend void Destroy(Component*);
     GameObject* owner_ = nullptr;
     int64_t createdFrame_ = 0;
     size_t slot_ = 0;  // index in the scene's update list
     bool started_ = false;
     bool destroyed_ = false;
+    bool goneCalled_ = false;  // OnDestroy has run
 };
 
 class GameObject {
@@ -153,6 +155,9 @@ class GameObject {
 
   private:
     friend class Scene;
+    friend void Destroy(GameObject*);
+    friend void Destroy(GameObject*, float);
+    friend void Destroy(Component*);
     GameObject(Scene& scene, std::string n);
     void Attach(std::unique_ptr<Component> c);
     // Depth first, this object included; `f` returns false to stop.
@@ -246,6 +251,7 @@ class Scene {
     size_t holes_ = 0;
     std::vector<Component*> awakeQueue_;
     int building_ = 0;
+    bool inFrame_ = false;
     std::unordered_map<uint64_t, GameObject*> byId_;
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
