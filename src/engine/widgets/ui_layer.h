@@ -5,16 +5,27 @@
 #include <vector>
 
 struct ImFontAtlas;
+struct ImFont;
 
 namespace fh::widgets {
 
 class Widget;
 
-// Adds the game's font to the atlas: Noto Sans CJK SC (collection index 2) with glyph ranges built from
-// every text registered through Glyphs::AddText plus the common Chinese range. When the font file is
-// missing, logs one line and adds ImGui's default font instead. Returns whether the CJK font loaded.
-// Call before the atlas texture is built; calling it again rebuilds the ranges from the current texts.
-bool BuildFonts(ImFontAtlas& atlas);
+// Where the game's font is looked for.
+inline constexpr const char* kCjkFontPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+inline constexpr int kCjkFontIndex = 2;  // Simplified Chinese in the collection
+// Glyphs are baked at this pixel size and scaled for other sizes.
+inline constexpr float kBakedFontSize = 32.0f;
+
+// Adds the game's font to the atlas and builds it: Noto Sans CJK SC (collection index 2) with glyph
+// ranges built from every text registered through Glyphs::AddText plus the common Chinese range. When
+// the font file is missing or unreadable, logs one line and adds ImGui's default font instead. Returns
+// whether the CJK font loaded. Calling it again clears the atlas and rebuilds it from the current
+// texts (Glyphs::NeedsRebuild says when that is worth it); the host then uploads the texture again.
+bool BuildFonts(ImFontAtlas& atlas, const char* font_path = kCjkFontPath);
+
+// The font BuildFonts added (null before).
+ImFont* UiFont();
 
 // The root of the widget tree; screens put their widgets under it. Its size follows the display.
 Widget& UiRoot();
@@ -32,5 +43,14 @@ bool PointerOverUi(float x, float y);
 
 // Every shown widget under the screen point that takes the pointer, topmost (drawn last) first.
 std::vector<Widget*> HitTest(float x, float y);
+
+// Pointer input routed to the widgets (enter and exit, press, release, click, drag, wheel). Draw()
+// feeds these from ImGui's mouse state; scripted input and tests may call them directly.
+void PointerMove(float x, float y);
+void PointerDown(float x, float y);
+void PointerUp(float x, float y);
+void PointerWheel(float x, float y, float wheel);
+// Forgets the hovered and pressed widgets (a new scene, tests).
+void ResetPointer();
 
 }  // namespace fh::widgets

@@ -1,0 +1,314 @@
+#include "engine/widgets/ui_layer.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/widgets/draw_context.h"
+#include "engine/widgets/glyphs.h"
+#include "engine/widgets/text_layout.h"
+#include "engine/widgets/widget.h"
+
+namespace fh::widgets {
+namespace {
+
+ImFont* g_font = nullptr;
+
+class FontMeasure final : public TextMeasure {
+  public:
+    explicit FontMeasure(ImFont* font) : font_(font) {}
+    float Advance(char32_t cp, float size) const override {
+        const float per_pixel = size / font_->FontSize;
+        if (cp >= 0x10000) return font_->FallbackAdvanceX * per_pixel;
+        return font_->GetCharAdvance(static_cast<ImWchar>(cp)) * per_pixel;
+    }
+    float LineHeight(float size) const override { return size; }
+
+  private:
+    ImFont* font_;
+};
+
+// The collection must be readable and hold the face we ask for; ImGui would assert on a bad file.
+bool FontFileUsable(const char* path, int index) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    unsigned char head[12] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    if (in.gcount() != sizeof head) return false;
+    if (std::memcmp(head, "ttcf", 4) == 0) {
+        const unsigned count = (head[8] << 24) | (head[9] << 16) | (head[10] << 8) | head[11];
+        return static_cast<unsigned>(index) < count;
+    }
+    // A single face: TrueType or OpenType outlines, index 0 only.
+    const bool single =
+        (head[0] == 0 && head[1] == 1 && head[2] == 0 && head[3] == 0) || std::memcmp(head, "OTTO", 4) == 0;
+    return single && index == 0;
+}
+
+struct Router {
+    std::vector<Widget*> hover;  // topmost hit and its ancestors, deepest first
+    Widget* press = nullptr;
+    Widget* drag = nullptr;
+    bool down = false;
+    bool dragging = false;
+    bool click_eligible = false;
+    Vec2 press_at;
+    Vec2 last;
+    bool has_last = false;
+};
+
+Router& TheRouter() {
+    static Router router;
+    return router;
+}
+
+void ForgetWidget(const Widget* w) {
+    Router& r = TheRouter();
+    std::erase(r.hover, w);
+    if (r.press == w) r.press = nullptr;
+    if (r.drag == w) r.drag = nullptr;
+}
+
+Widget& Root() {
+    static Widget* root = [] {
+        Widget::SetDeleteHook(&ForgetWidget);
+        auto* w = new Widget("Canvas0");  // lives for the whole run
+        w->set_pivot({0, 0});
+        w->set_position({0, 0});
+        w->set_size({1280, 720});
+        return w;
+    }();
+    return *root;
+}
+
+bool Alive(const Widget* w) {
+    return w && w->ActiveInHierarchy();
+}
+
+void CollectHits(Widget& w, Vec2 p, const Rect& clip, std::vector<Widget*>& out) {
+    if (!w.active() || w.destroyed() || !w.blocks_raycasts()) return;
+    const Rect rect = w.ScreenRect();
+    if (w.raycast_target() && rect.Contains(p) && clip.Contains(p)) out.push_back(&w);
+    const Rect inner = w.ClipsChildren() ? clip.Intersect(rect) : clip;
+    if (w.ClipsChildren() && !inner.Contains(p)) return;
+    for (std::size_t i = 0; i < w.child_count(); ++i) CollectHits(*w.child(i), p, inner, out);
+}
+
+std::vector<Widget*> ChainAt(Vec2 p) {
+    std::vector<Widget*> chain;
+    const auto hits = HitTest(p.x, p.y);
+    if (hits.empty()) return chain;
+    for (Widget* w = hits.front(); w; w = w->parent()) chain.push_back(w);
+    return chain;
+}
+
+bool Contains(const std::vector<Widget*>& v, const Widget* w) {
+    return std::find(v.begin(), v.end(), w) != v.end();
+}
+
+void UpdateHover(Vec2 p) {
+    Router& r = TheRouter();
+    const std::vector<Widget*> now = ChainAt(p);
+    const std::vector<Widget*> before = r.hover;
+    r.hover = now;
+    for (Widget* w : before)
+        if (!Contains(now, w) && !w->destroyed()) w->PointerExit();
+    for (auto it = now.rbegin(); it != now.rend(); ++it)
+        if (!Contains(before, *it) && Contains(r.hover, *it) && !(*it)->destroyed()) (*it)->PointerEnter();
+}
+
+void DrawTree(Widget& w, DrawContext& ctx, float alpha) {
+    if (!w.active() || w.destroyed()) return;
+    alpha *= w.alpha();
+    if (alpha <= 0) return;
+    ctx.set_alpha(alpha);
+    w.OnDraw(ctx);
+    // Handlers run while drawing (a text field ending its edit) may change the children: draw the
+    // ones there were; destroyed widgets stay allocated until the end of the frame.
+    std::vector<Widget*> children;
+    children.reserve(w.child_count());
+    for (std::size_t i = 0; i < w.child_count(); ++i) children.push_back(w.child(i));
+    const bool clip = w.ClipsChildren();
+    if (clip) {
+        const Rect r = w.ScreenRect();
+        ctx.list()->PushClipRect({r.x, r.y}, {r.x + r.w, r.y + r.h}, true);
+    }
+    for (Widget* c : children)
+        if (!c->destroyed()) DrawTree(*c, ctx, alpha);
+    if (clip) ctx.list()->PopClipRect();
+}
+
+}  // namespace
+
+bool BuildFonts(ImFontAtlas& atlas, const char* font_path) {
+    // The ranges must outlive the atlas' use of them.
+    static std::vector<ImWchar> ranges;
+    ranges = Glyphs::BuildRanges();
+    atlas.Clear();
+    ImFont* font = nullptr;
+    bool loaded = false;
+    if (font_path && FontFileUsable(font_path, kCjkFontIndex)) {
+        ImFontConfig config;
+        config.FontNo = kCjkFontIndex;
+        config.OversampleH = 1;
+        config.OversampleV = 1;
+        config.PixelSnapH = true;
+        font = atlas.AddFontFromFileTTF(font_path, kBakedFontSize, &config, ranges.data());
+        loaded = font != nullptr;
+    }
+    if (!font) {
+        Log::Warn(std::string("找不到中文字体 ") + (font_path ? font_path : "") + ", 改用默认字体");
+        ImFontConfig config;
+        config.SizePixels = kBakedFontSize;
+        font = atlas.AddFontDefault(&config);
+    }
+    atlas.Build();
+    g_font = font;
+    SetTextMeasure(std::make_shared<FontMeasure>(font));
+    return loaded;
+}
+
+ImFont* UiFont() {
+    return g_font;
+}
+
+Widget& UiRoot() {
+    return Root();
+}
+
+void SetScreenSize(float width, float height) {
+    Root().set_size({width, height});
+}
+
+std::vector<Widget*> HitTest(float x, float y) {
+    std::vector<Widget*> hits;
+    Widget& root = Root();
+    const Vec2 size = root.RectSize();
+    CollectHits(root, {x, y}, Rect{0, 0, std::max(size.x, 0.0f), std::max(size.y, 0.0f)}, hits);
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+bool PointerOverUi(float x, float y) {
+    return !HitTest(x, y).empty();
+}
+
+void PointerMove(float x, float y) {
+    Router& r = TheRouter();
+    const Vec2 p{x, y};
+    UpdateHover(p);
+    const Vec2 delta = r.has_last ? Vec2{p.x - r.last.x, p.y - r.last.y} : Vec2{};
+    r.last = p;
+    r.has_last = true;
+    if (r.down && Alive(r.drag)) {
+        const float moved = std::hypot(p.x - r.press_at.x, p.y - r.press_at.y);
+        // A slider follows at once; a list starts scrolling only once the press really moved.
+        if (!r.dragging && (r.drag == r.press || moved > Widget::kDragThreshold)) {
+            r.dragging = true;
+            if (r.drag != r.press) r.click_eligible = false;
+        }
+        if (r.dragging && (delta.x != 0 || delta.y != 0)) r.drag->Drag({p, delta});
+    }
+    Widget::FlushDestroyed();
+}
+
+void PointerDown(float x, float y) {
+    Router& r = TheRouter();
+    const Vec2 p{x, y};
+    UpdateHover(p);
+    r.last = p;
+    r.has_last = true;
+    r.press = nullptr;
+    r.drag = nullptr;
+    for (Widget* w : r.hover) {
+        if (!r.press && w->HandlesPress()) r.press = w;
+        if (!r.drag && w->HandlesDrag()) r.drag = w;
+    }
+    r.down = true;
+    r.dragging = false;
+    r.click_eligible = true;
+    r.press_at = p;
+    if (Alive(r.press)) r.press->PointerDown({p, {}});
+    Widget::FlushDestroyed();
+}
+
+void PointerUp(float x, float y) {
+    Router& r = TheRouter();
+    const Vec2 p{x, y};
+    UpdateHover(p);
+    Widget* press = r.press;
+    const bool click = r.click_eligible && Contains(r.hover, press);
+    r.press = nullptr;
+    r.drag = nullptr;
+    r.down = false;
+    r.dragging = false;
+    if (Alive(press)) {
+        press->PointerUp({p, {}});
+        // The press handler may have hidden or destroyed it.
+        if (click && Alive(press)) press->PointerClick({p, {}});
+    }
+    Widget::FlushDestroyed();
+}
+
+void PointerWheel(float x, float y, float wheel) {
+    Router& r = TheRouter();
+    UpdateHover({x, y});
+    for (Widget* w : r.hover) {
+        if (w->HandlesScroll()) {
+            w->Scroll(wheel);
+            break;
+        }
+    }
+    Widget::FlushDestroyed();
+}
+
+void ResetPointer() {
+    TheRouter() = Router{};
+}
+
+void Draw() {
+    ImGuiIO& io = ImGui::GetIO();
+    SetScreenSize(io.DisplaySize.x, io.DisplaySize.y);
+
+    // Route this frame's pointer to the widgets before they draw.
+    Router& r = TheRouter();
+    if (ImGui::IsMousePosValid(&io.MousePos)) {
+        const Vec2 p{io.MousePos.x, io.MousePos.y};
+        if (!r.has_last || p.x != r.last.x || p.y != r.last.y) PointerMove(p.x, p.y);
+        if (io.MouseClicked[0]) PointerDown(p.x, p.y);
+        if (io.MouseReleased[0]) PointerUp(p.x, p.y);
+        if (io.MouseWheel != 0) PointerWheel(p.x, p.y, io.MouseWheel);
+    } else if (r.down && io.MouseReleased[0]) {
+        PointerUp(-1, -1);  // released outside the window
+    }
+
+    Root().RebuildLayout();
+
+    // The font BuildFonts made, when it belongs to this context's atlas.
+    ImFont* font = ImGui::GetFont();
+    for (ImFont* f : io.Fonts->Fonts)
+        if (f == g_font) font = g_font;
+
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    constexpr ImGuiWindowFlags kFlags =
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+        ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoScrollWithMouse;
+    ImGui::Begin("##fenghuo_ui", nullptr, kFlags);
+    DrawContext ctx(ImGui::GetWindowDrawList(), font);
+    DrawTree(Root(), ctx, 1);
+    ImGui::End();
+    ImGui::PopStyleVar(2);
+    Widget::FlushDestroyed();
+}
+
+}  // namespace fh::widgets
