@@ -1,0 +1,337 @@
+#pragma once
+// Binds the generic model to the game's records through their field lists. Objects are made once per
+// stream object (so shared objects stay shared and cycles close), filled from a work list rather than by
+// recursion (so a long chain cannot exhaust the stack), and every stored field is first set to its zero
+// value, so a member the file lacks is 0, false or null whatever the constructor would have put there.
+
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/result.h"
+#include "records/nrbf/model.h"
+#include "records/nrbf/types.h"
+
+namespace fh::nrbf {
+
+// Sets a stored field to what an object that no constructor ran would hold.
+template <class T>
+void ZeroField(T& v) {
+    if constexpr (kIsStruct<T>) {
+        v.Fields([](const char*, auto& f) { ZeroField(f); });
+    } else {
+        v = T{};
+    }
+}
+
+template <class T>
+void ZeroFields(T& r) {
+    r.Fields([](const char*, auto& f) { ZeroField(f); });
+}
+
+class Binder {
+  public:
+    explicit Binder(const Graph& g) : g_(g), made_(g.objects.size()) {}
+
+    template <class H>
+    Result<H> Root() {
+        H out{};
+        Value root;
+        root.kind = Value::Kind::Reference;
+        root.bits = static_cast<uint32_t>(g_.root);
+        if constexpr (kIsRecordRef<H>) {
+            // A sound stream whose root is another class holds no H: told apart from a damaged one.
+            const Object* o = g_.Find(g_.root);
+            if (!o || o->kind != ObjKind::Class || g_.ClassOf(*o).name != H::element_type::kClass)
+                return Err(std::string("the file holds no ") + H::element_type::kClass, ErrorCode::missing);
+        }
+        if (!Bind(root, out)) return Error();
+        while (!queue_.empty() && error_.empty()) {
+            Pending p = queue_.front();
+            queue_.pop_front();
+            p.fill(*this, g_.objects[p.object], p.target);
+        }
+        if (!error_.empty()) return Error();
+        return out;
+    }
+
+  private:
+    struct Made {
+        std::shared_ptr<void> p;
+        const void* type = nullptr;
+    };
+    struct Pending {
+        uint32_t object;
+        void* target;
+        void (*fill)(Binder&, const Object&, void*);
+    };
+
+    template <class T>
+    static const void* Tag() {
+        static const char tag = 0;
+        return &tag;
+    }
+
+    fh::Error Error() const { return Err("damaged save file: " + error_, ErrorCode::invalid); }
+
+    bool Fail(std::string msg) {
+        if (error_.empty()) error_ = std::move(msg);
+        return false;
+    }
+    // Adds where the first error happened, innermost first.
+    void Context(const std::string& where) {
+        if (!error_.empty()) error_ += " in " + where;
+    }
+
+    uint32_t IndexOf(const Object& o) const { return static_cast<uint32_t>(&o - g_.objects.data()); }
+
+    // The object made for a stream object, made (and queued for filling) the first time.
+    template <class H>
+    std::shared_ptr<H> Get(const Object& o, void (*fill)(Binder&, const Object&, void*)) {
+        Made& m = made_[IndexOf(o)];
+        if (m.p) {
+            if (m.type != Tag<H>()) {
+                Fail("object " + std::to_string(o.id) + " is used as two different types");
+                return nullptr;
+            }
+            return std::static_pointer_cast<H>(m.p);
+        }
+        auto p = std::make_shared<H>();
+        m.p = p;
+        m.type = Tag<H>();
+        queue_.push_back({IndexOf(o), p.get(), fill});
+        return p;
+    }
+
+    std::string Where(const Object& o) const {
+        if (o.kind == ObjKind::Class)
+            return "object " + std::to_string(o.id) + " (" + g_.ClassOf(o).name + ")";
+        return "object " + std::to_string(o.id);
+    }
+
+    bool ClassNamed(const Object& o, std::string_view name, bool prefix) {
+        if (o.kind == ObjKind::Class) {
+            std::string_view n = g_.ClassOf(o).name;
+            if (prefix ? n.substr(0, name.size()) == name && n.size() > name.size() && n[name.size()] == '['
+                       : n == name)
+                return true;
+        }
+        return Fail(Where(o) + " found where " + std::string(name) + " was expected");
+    }
+
+    // Member name -> slot, built once per class.
+    const std::unordered_map<std::string_view, uint32_t>& MemberIndex(const Object& o) {
+        auto [it, fresh] = memberIndex_.try_emplace(o.info);
+        if (fresh) {
+            const auto& members = g_.ClassOf(o).members;
+            for (uint32_t i = 0; i < members.size(); ++i) it->second.emplace(members[i], i);
+        }
+        return it->second;
+    }
+
+    template <class R>
+    void FillRecord(const Object& o, R& r) {
+        ZeroFields(r);
+        const auto& index = MemberIndex(o);
+        r.Fields([&](const char* name, auto& field) {
+            if (!error_.empty()) return;
+            auto it = index.find(name);
+            if (it == index.end()) return;  // not in the file: stays zero
+            if (!Bind(o.slots[it->second], field)) Context(std::string("member ") + name + " of " + Where(o));
+        });
+    }
+
+    template <class R>
+    static void FillRecordThunk(Binder& b, const Object& o, void* p) {
+        b.FillRecord(o, *static_cast<R*>(p));
+    }
+
+    template <class E>
+    bool BindElements(const Object& a, std::vector<E>& out, int64_t count) {
+        if (a.kind == ObjKind::Class || a.kind == ObjKind::String)
+            return Fail(Where(a) + " found where an array was expected");
+        if (a.kind == ObjKind::BinaryArray && g_.arrays[a.info].lengths.size() != 1)
+            return Fail(Where(a) + " is a multi-dimensional array");
+        if (count > a.length) return Fail("list size larger than its array");
+        out.clear();
+        out.reserve(static_cast<size_t>(count));
+        if constexpr (kIsPrim<E>) {
+            if (a.kind == ObjKind::PrimitiveArray && a.prim == PrimOf<E>()) {
+                const char* p = a.data.data();
+                for (int64_t i = 0; i < count; ++i) {
+                    uint64_t bits = GetLE(reinterpret_cast<const uint8_t*>(p) + i * sizeof(E), sizeof(E));
+                    E v;
+                    if constexpr (std::is_same_v<E, bool>) {
+                        v = bits != 0;
+                    } else {
+                        std::memcpy(&v, &bits, sizeof(E));
+                    }
+                    out.push_back(v);
+                }
+                return true;
+            }
+        }
+        int64_t i = 0;
+        g_.ForEachElement(a, [&](const Value& v) {
+            if (i++ >= count || !error_.empty()) return;
+            out.emplace_back();
+            if (!Bind(v, out.back())) Context("element " + std::to_string(i - 1) + " of " + Where(a));
+        });
+        return error_.empty();
+    }
+
+    template <class E>
+    static void FillArrThunk(Binder& b, const Object& o, void* p) {
+        b.BindElements(o, *static_cast<std::vector<E>*>(p), o.length);
+    }
+
+    template <class E>
+    static void FillListThunk(Binder& b, const Object& o, void* p) {
+        auto& out = *static_cast<std::vector<E>*>(p);
+        const Value* size = b.g_.Member(o, "_size");
+        const Value* items = b.g_.Member(o, "_items");
+        int32_t n = 0;
+        if (size && !b.Bind(*size, n)) return;
+        if (n < 0) {
+            b.Fail(b.Where(o) + " has a negative size");
+            return;
+        }
+        if (!items || items->kind == Value::Kind::Null) {
+            if (n != 0) b.Fail(b.Where(o) + " has elements but no array");
+            return;
+        }
+        const Object* a = b.g_.Target(*items);
+        if (!a) {
+            b.Fail(b.Where(o) + " has no array");
+            return;
+        }
+        b.BindElements(*a, out, n);
+    }
+
+    template <class K, class V>
+    static void FillDictThunk(Binder& b, const Object& o, void* p) {
+        auto& d = *static_cast<SerizlizerDictionary<K, V>*>(p);
+        int32_t version = 0;
+        const Value* vv = b.g_.Member(o, "Version");
+        if (vv && !b.Bind(*vv, version)) return;
+        const Value* pairs = b.g_.Member(o, "KeyValuePairs");
+        if (pairs && pairs->kind != Value::Kind::Null) {
+            const Object* a = b.g_.Target(*pairs);
+            if (!a || a->kind == ObjKind::Class || a->kind == ObjKind::String ||
+                a->kind == ObjKind::PrimitiveArray) {
+                b.Fail(b.Where(o) + " has no array of pairs");
+                return;
+            }
+            int64_t i = 0;
+            b.g_.ForEachElement(*a, [&](const Value& e) {
+                if (!b.error_.empty()) return;
+                const Object* kv = b.g_.Target(e);
+                if (!kv || kv->kind != ObjKind::Class) {
+                    b.Fail("pair " + std::to_string(i) + " of " + b.Where(o) + " is not a key and a value");
+                    return;
+                }
+                const Value* key = b.g_.Member(*kv, "key");
+                const Value* value = b.g_.Member(*kv, "value");
+                K k{};
+                V v{};
+                if (!key || !value) {
+                    b.Fail("pair " + std::to_string(i) + " of " + b.Where(o) + " lacks its key or value");
+                } else if (b.Bind(*key, k) && b.Bind(*value, v) && !d.Add(k, std::move(v))) {
+                    b.Fail(b.Where(o) + " holds one key twice");
+                }
+                ++i;
+            });
+        }
+        d.SetVersion(version);
+    }
+
+    bool Mismatch(const Value& v, const char* expected) {
+        static const char* kinds[] = {"null", "a primitive", "a reference", "a struct", "a null run"};
+        std::string got = kinds[static_cast<int>(v.kind)];
+        if (v.kind == Value::Kind::Primitive) got = std::string("a value of type ") + PrimName(v.prim);
+        if (const Object* t = g_.Target(v)) got = Where(*t);
+        return Fail(got + " found where " + expected + " was expected");
+    }
+
+    // One slot into one C++ value.
+    template <class T>
+    bool Bind(const Value& v, T& out) {
+        if constexpr (kIsPrim<T>) {
+            if (v.kind != Value::Kind::Primitive || v.prim != PrimOf<T>())
+                return Mismatch(v, CoreName(PrimOf<T>()));
+            if constexpr (std::is_same_v<T, bool>) {
+                out = v.bits != 0;
+            } else {
+                uint64_t bits = v.bits;
+                std::memcpy(&out, &bits, sizeof(T));
+            }
+            return true;
+        } else if constexpr (std::is_same_v<T, DateTime>) {
+            if (v.kind != Value::Kind::Primitive || v.prim != Prim::DateTime)
+                return Mismatch(v, "System.DateTime");
+            return DecodeDateTime(v.bits, out) || Fail("DateTime out of range");
+        } else if constexpr (std::is_same_v<T, Str>) {
+            if (v.kind == Value::Kind::Null) {
+                out = Str();
+                return true;
+            }
+            const Object* o = v.kind == Value::Kind::Reference ? g_.Find(v.ref()) : nullptr;
+            if (!o || o->kind != ObjKind::String) return Mismatch(v, "a string");
+            Made& m = made_[IndexOf(*o)];
+            if (!m.p) {
+                m.p = std::make_shared<std::string>(o->data);
+                m.type = Tag<Str>();
+            }
+            out = Str(std::static_pointer_cast<const std::string>(m.p));
+            return true;
+        } else if constexpr (kIsStruct<T>) {
+            if (v.kind != Value::Kind::Inline) return Mismatch(v, T::kClass);
+            const Object& o = g_.objects[v.n];
+            if (!ClassNamed(o, T::kClass, false)) return false;
+            FillRecord(o, out);
+            return error_.empty();
+        } else {
+            // References: records, lists, arrays, dictionaries.
+            if (v.kind == Value::Kind::Null) {
+                out = T{};
+                return true;
+            }
+            const Object* o = v.kind == Value::Kind::Reference ? g_.Find(v.ref()) : nullptr;
+            if constexpr (kIsRecordRef<T>) {
+                using R = typename T::element_type;
+                if (!o) return Mismatch(v, R::kClass);
+                if (!ClassNamed(*o, R::kClass, false)) return false;
+                out = Get<R>(*o, &FillRecordThunk<R>);
+            } else if constexpr (is_list<T>::value) {
+                using E = typename T::value_type;
+                if (!o) return Mismatch(v, "a list");
+                if (!ClassNamed(*o, kListPrefix, true)) return false;
+                out = T(Get<std::vector<E>>(*o, &FillListThunk<E>));
+            } else if constexpr (is_arr<T>::value) {
+                using E = typename T::value_type;
+                if (!o || o->kind == ObjKind::Class || o->kind == ObjKind::String)
+                    return Mismatch(v, "an array");
+                out = T(Get<std::vector<E>>(*o, &FillArrThunk<E>));
+            } else if constexpr (is_dict<T>::value) {
+                using D = typename T::element_type;
+                if (!o) return Mismatch(v, kDictPrefix);
+                if (!ClassNamed(*o, kDictPrefix, true)) return false;
+                out = Get<D>(*o, &FillDictThunk<typename D::key_type, typename D::mapped_type>);
+            } else {
+                static_assert(sizeof(T) == 0, "not a stored value kind");
+            }
+            return error_.empty();
+        }
+    }
+
+    const Graph& g_;
+    std::vector<Made> made_;
+    std::deque<Pending> queue_;
+    std::unordered_map<uint32_t, std::unordered_map<std::string_view, uint32_t>> memberIndex_;
+    std::string error_;
+};
+
+}  // namespace fh::nrbf

@@ -1,0 +1,130 @@
+#pragma once
+// The generic object model of a saved stream: every object record with its id, class metadata and slots,
+// checked against the format's rules but not yet bound to the game's records. Parse() builds it; the
+// binder (bind.h) turns it into records; tests and tools read it directly.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/result.h"
+#include "records/nrbf/wire.h"
+
+namespace fh::nrbf {
+
+enum class BinType : uint8_t {
+    Primitive = 0,
+    String = 1,
+    Object = 2,
+    SystemClass = 3,
+    Class = 4,
+    ObjectArray = 5,
+    StringArray = 6,
+    PrimitiveArray = 7,
+};
+
+// The type of a slot: a member's type or an array's element type.
+struct TypeInfo {
+    BinType type = BinType::Object;
+    Prim prim = Prim::Int32;  // Primitive, PrimitiveArray
+    std::string className;    // SystemClass, Class
+    int32_t library = 0;      // Class
+};
+
+struct ClassInfo {
+    std::string name;
+    int32_t library = 0;  // 0 for core-library classes (no library record)
+    std::vector<std::string> members;
+    std::vector<TypeInfo> types;
+};
+
+// One slot. Null runs in arrays stay runs, so a long run costs one entry.
+struct Value {
+    enum class Kind : uint8_t { Null, Primitive, Reference, Inline, NullRun };
+    Kind kind = Kind::Null;
+    Prim prim = Prim::Int32;  // Primitive
+    uint32_t n = 0;           // Inline: index into Graph::objects; NullRun: the count
+    // Primitive: the raw little-endian value (Char: the code unit; Decimal: index into Graph::decimals);
+    // Reference: the object id.
+    uint64_t bits = 0;
+
+    int32_t ref() const { return static_cast<int32_t>(bits); }
+};
+
+enum class ObjKind : uint8_t { Class, String, PrimitiveArray, ObjectArray, StringArray, BinaryArray };
+
+// The header of a BinaryArray record.
+struct ArrayShape {
+    uint8_t arrayType = 0;  // 0 single, 1 jagged, 2 rectangular
+    std::vector<int32_t> lengths;
+    TypeInfo element;
+};
+
+struct Object {
+    ObjKind kind = ObjKind::Class;
+    Prim prim = Prim::Int32;  // PrimitiveArray
+    int32_t id = 0;           // negative for structs written inline
+    uint32_t info = 0;        // Class: index into Graph::classes; BinaryArray: index into Graph::arrays
+    int64_t length = 0;       // arrays: number of elements
+    // String: the text. PrimitiveArray of a fixed-size type: the values as on the wire; of Char: the UTF-16
+    // code units, two bytes each, little-endian. Decimal arrays keep their elements in slots.
+    std::string data;
+    std::vector<Value> slots;  // class members in member order, or array elements
+};
+
+struct Graph {
+    int32_t root = 0;
+    std::vector<Object> objects;  // in stream order, inline structs included
+    std::vector<ClassInfo> classes;
+    std::vector<ArrayShape> arrays;
+    std::vector<std::string> decimals;
+    std::unordered_map<int32_t, std::string> libraries;
+    std::unordered_map<int32_t, uint32_t> byId;  // positive object ids
+
+    // The object with a positive id, or null.
+    const Object* Find(int32_t id) const;
+    const Object& Root() const { return objects[byId.at(root)]; }
+    const ClassInfo& ClassOf(const Object& o) const { return classes[o.info]; }
+    // The slot of a class member, or null when the class has no such member.
+    const Value* Member(const Object& o, std::string_view name) const;
+    // The object a Reference or Inline value names, or null.
+    const Object* Target(const Value& v) const;
+    // The type of element slots of an array object.
+    TypeInfo ElementType(const Object& o) const;
+    // Calls f(const Value&) once per element, null runs expanded; primitive arrays yield Primitive values.
+    template <class F>
+    void ForEachElement(const Object& o, F&& f) const;
+    // A primitive value decoded as a signed or unsigned integer, a float, or a double.
+    static int64_t AsInt(const Value& v);
+    static double AsDouble(const Value& v);
+};
+
+// Reads a whole stream. Never reads past the data, never allocates beyond the limits of config.h.
+Result<Graph> Parse(std::span<const uint8_t> data);
+
+template <class F>
+void Graph::ForEachElement(const Object& o, F&& f) const {
+    if (o.kind == ObjKind::PrimitiveArray && o.prim != Prim::Decimal) {
+        int size = o.prim == Prim::Char ? 2 : FixedSize(o.prim);
+        Value v;
+        v.kind = Value::Kind::Primitive;
+        v.prim = o.prim;
+        for (int64_t i = 0; i < o.length; ++i) {
+            v.bits = GetLE(reinterpret_cast<const uint8_t*>(o.data.data()) + i * size, size);
+            f(v);
+        }
+        return;
+    }
+    const Value null;
+    for (const Value& v : o.slots) {
+        if (v.kind == Value::Kind::NullRun) {
+            for (uint32_t i = 0; i < v.n; ++i) f(null);
+        } else {
+            f(v);
+        }
+    }
+}
+
+}  // namespace fh::nrbf

@@ -1,0 +1,593 @@
+// Parses a stream into the generic model, then checks every reference and slot type.
+
+#include <cstring>
+#include <unordered_set>
+
+#include "records/nrbf/config.h"
+#include "records/nrbf/model.h"
+
+namespace fh::nrbf {
+
+namespace {
+
+enum Rec : uint8_t {
+    kHeader = 0x00,
+    kClassWithId = 0x01,
+    kSystemClassWithMembers = 0x02,
+    kClassWithMembers = 0x03,
+    kSystemClassWithMembersAndTypes = 0x04,
+    kClassWithMembersAndTypes = 0x05,
+    kString = 0x06,
+    kBinaryArray = 0x07,
+    kPrimitiveTyped = 0x08,
+    kReference = 0x09,
+    kNull = 0x0A,
+    kMessageEnd = 0x0B,
+    kLibrary = 0x0C,
+    kNull256 = 0x0D,
+    kNullMultiple = 0x0E,
+    kArrayPrimitive = 0x0F,
+    kArrayObject = 0x10,
+    kArrayString = 0x11,
+    kMethodCall = 0x15,
+    kMethodReturn = 0x16,
+};
+
+bool IsObjectRecord(uint8_t r) {
+    switch (r) {
+        case kClassWithId:
+        case kSystemClassWithMembersAndTypes:
+        case kClassWithMembersAndTypes:
+        case kString:
+        case kBinaryArray:
+        case kArrayPrimitive:
+        case kArrayObject:
+        case kArrayString:
+            return true;
+        default:
+            return false;
+    }
+}
+
+class Parser {
+  public:
+    explicit Parser(std::span<const uint8_t> data) : c_(data) {}
+
+    Result<Graph> Run() {
+        if (!Stream() || !Check()) {
+            std::string msg = c_.error.empty() ? std::string("damaged file") : c_.error;
+            return Err("damaged save file: " + msg, ErrorCode::invalid);
+        }
+        return std::move(g_);
+    }
+
+  private:
+    bool Fail(std::string msg) { return c_.Fail(std::move(msg)); }
+
+    bool Stream() {
+        uint8_t type;
+        if (!c_.U8(type, "the header")) return false;
+        if (type != kHeader) return Fail("not a saved object stream (no header)");
+        int32_t headerId, major, minor;
+        if (!c_.I32(g_.root, "the header") || !c_.I32(headerId, "the header") ||
+            !c_.I32(major, "the header") || !c_.I32(minor, "the header"))
+            return false;
+        if (major != 1 || minor != 0)
+            return Fail("unsupported stream version " + std::to_string(major) + "." + std::to_string(minor));
+        for (;;) {
+            if (!c_.U8(type, "a record (no message end)")) return false;
+            if (type == kMessageEnd) return true;  // what follows is not part of the stream
+            if (type == kLibrary) {
+                if (!Library()) return false;
+            } else if (IsObjectRecord(type)) {
+                Value v;
+                if (!ObjectRecord(type, 0, v)) return false;
+                if (v.kind == Value::Kind::Inline)
+                    return Fail("a struct record with a negative id at top level");
+            } else {
+                return Fail(BadRecord(type, "at top level"));
+            }
+        }
+    }
+
+    std::string BadRecord(uint8_t type, const char* where) {
+        switch (type) {
+            case kHeader:
+                return "a second stream header";
+            case kSystemClassWithMembers:
+            case kClassWithMembers:
+                return "class records without member types are not supported";
+            case kMethodCall:
+            case kMethodReturn:
+                return "remote method call records are not supported";
+            case kPrimitiveTyped:
+            case kReference:
+            case kNull:
+            case kNull256:
+            case kNullMultiple:
+            case kMessageEnd:
+            case kLibrary:
+                return "record type " + std::to_string(type) + " not allowed " + where;
+            default:
+                if (IsObjectRecord(type))
+                    return "record type " + std::to_string(type) + " not allowed " + where;
+                return "unknown record type " + std::to_string(type);
+        }
+    }
+
+    bool Library() {
+        int32_t id;
+        std::string name;
+        if (!c_.I32(id, "a library record") || !ReadLps(c_, name, "a library name")) return false;
+        if (id <= 0) return Fail("library id " + std::to_string(id) + " is not positive");
+        if (!g_.libraries.emplace(id, std::move(name)).second)
+            return Fail("library id " + std::to_string(id) + " appears twice");
+        return true;
+    }
+
+    bool LibraryKnown(int32_t id) {
+        if (g_.libraries.count(id)) return true;
+        return Fail("library id " + std::to_string(id) + " used before its library record");
+    }
+
+    bool TypeByte(BinType& t) {
+        uint8_t b;
+        if (!c_.U8(b, "a member type")) return false;
+        if (b > 7) return Fail("unknown member type " + std::to_string(b));
+        t = static_cast<BinType>(b);
+        return true;
+    }
+
+    bool PrimByte(Prim& p) {
+        uint8_t b;
+        if (!c_.U8(b, "a primitive type")) return false;
+        if (!ValidPrim(b)) return Fail("invalid primitive type " + std::to_string(b));
+        p = static_cast<Prim>(b);
+        return true;
+    }
+
+    bool AdditionalInfo(TypeInfo& t) {
+        switch (t.type) {
+            case BinType::Primitive:
+            case BinType::PrimitiveArray:
+                return PrimByte(t.prim);
+            case BinType::SystemClass:
+                return ReadLps(c_, t.className, "a class name");
+            case BinType::Class:
+                return ReadLps(c_, t.className, "a class name") && c_.I32(t.library, "a class type") &&
+                       LibraryKnown(t.library);
+            default:
+                return true;
+        }
+    }
+
+    // Registers an object record; the object's id must be new when positive.
+    bool AddObject(Object o, uint32_t& index) {
+        if (o.id == 0) return Fail("object id 0");
+        if (g_.objects.size() >= kMaxObjects)
+            return Fail("more than " + std::to_string(kMaxObjects) + " objects");
+        index = static_cast<uint32_t>(g_.objects.size());
+        if (o.id > 0 && !g_.byId.emplace(o.id, index).second)
+            return Fail("object id " + std::to_string(o.id) + " appears twice");
+        g_.objects.push_back(std::move(o));
+        return true;
+    }
+
+    bool ElementBudget(int64_t n) {
+        if (n > kMaxArrayElements)
+            return Fail("array of " + std::to_string(n) + " elements is over the limit");
+        totalElements_ += n;
+        if (totalElements_ > kMaxTotalElements) return Fail("too many array elements in the file");
+        return true;
+    }
+
+    // Reads an object record whose type byte was read; v becomes a reference to it, or Inline for a struct.
+    bool ObjectRecord(uint8_t type, int depth, Value& v) {
+        if (depth > kMaxDepth) return Fail("records nested too deeply");
+        Object o;
+        uint32_t index = 0;
+        std::vector<Value> slots;
+        if (!c_.I32(o.id, "an object id")) return false;
+        switch (type) {
+            case kClassWithId: {
+                int32_t meta;
+                if (!c_.I32(meta, "a class record")) return false;
+                auto it = metadata_.find(meta);
+                if (it == metadata_.end())
+                    return Fail("class record refers to unknown metadata id " + std::to_string(meta));
+                o.info = it->second;
+                if (!AddObject(std::move(o), index) || !Members(g_.classes[it->second], depth, slots))
+                    return false;
+                break;
+            }
+            case kSystemClassWithMembersAndTypes:
+            case kClassWithMembersAndTypes: {
+                ClassInfo ci;
+                int32_t count;
+                if (!ReadLps(c_, ci.name, "a class name") || !c_.I32(count, "a member count")) return false;
+                if (count < 0 || static_cast<uint64_t>(count) * 2 > c_.left())
+                    return Fail("member count " + std::to_string(count) + " does not fit the file");
+                std::unordered_set<std::string> seen;
+                ci.members.resize(static_cast<size_t>(count));
+                for (auto& m : ci.members) {
+                    if (!ReadLps(c_, m, "a member name")) return false;
+                    if (!seen.insert(m).second) return Fail("member " + m + " appears twice in " + ci.name);
+                }
+                ci.types.resize(static_cast<size_t>(count));
+                for (auto& t : ci.types)
+                    if (!TypeByte(t.type)) return false;
+                for (auto& t : ci.types)
+                    if (!AdditionalInfo(t)) return false;
+                if (type == kClassWithMembersAndTypes) {
+                    if (!c_.I32(ci.library, "a class record") || !LibraryKnown(ci.library)) return false;
+                }
+                o.info = static_cast<uint32_t>(g_.classes.size());
+                int32_t id = o.id;
+                g_.classes.push_back(std::move(ci));
+                if (!AddObject(std::move(o), index)) return false;
+                metadata_[id] = g_.objects[index].info;  // a repeated negative id: the latest counts
+                if (!Members(g_.classes[g_.objects[index].info], depth, slots)) return false;
+                break;
+            }
+            case kString:
+                o.kind = ObjKind::String;
+                if (o.id <= 0) return Fail("string id " + std::to_string(o.id) + " is not positive");
+                if (!ReadLps(c_, o.data, "a string")) return false;
+                if (!AddObject(std::move(o), index)) return false;
+                break;
+            case kArrayPrimitive: {
+                o.kind = ObjKind::PrimitiveArray;
+                int32_t len;
+                if (!ArrayInfo(o, len) || !PrimByte(o.prim)) return false;
+                if (static_cast<uint64_t>(len) * static_cast<uint64_t>(MinSize(o.prim)) > c_.left())
+                    return Fail("primitive array of " + std::to_string(len) +
+                                " elements does not fit the file");
+                if (!ElementBudget(len)) return false;
+                if (!PrimitiveArrayData(o)) return false;
+                if (!AddObject(std::move(o), index)) return false;
+                break;
+            }
+            case kArrayObject:
+            case kArrayString: {
+                o.kind = type == kArrayObject ? ObjKind::ObjectArray : ObjKind::StringArray;
+                int32_t len;
+                if (!ArrayInfo(o, len) || !ElementBudget(len)) return false;
+                TypeInfo t;
+                t.type = type == kArrayObject ? BinType::Object : BinType::String;
+                if (!AddObject(std::move(o), index) || !Elements(t, len, depth, slots)) return false;
+                break;
+            }
+            case kBinaryArray: {
+                o.kind = ObjKind::BinaryArray;
+                if (o.id <= 0) return Fail("array id " + std::to_string(o.id) + " is not positive");
+                ArrayShape a;
+                int32_t rank;
+                if (!c_.U8(a.arrayType, "an array record") || !c_.I32(rank, "an array record")) return false;
+                if (a.arrayType >= 3 && a.arrayType <= 5)
+                    return Fail("arrays with lower bounds are not supported");
+                if (a.arrayType > 5) return Fail("unknown array type " + std::to_string(a.arrayType));
+                bool ok = a.arrayType == 2 ? rank >= 2 && rank <= 32 : rank == 1;
+                if (!ok) return Fail("array rank " + std::to_string(rank) + " does not fit its array type");
+                if (static_cast<uint64_t>(rank) * 4 > c_.left())
+                    return Fail("array lengths run past the end");
+                int64_t total = 1;
+                a.lengths.resize(static_cast<size_t>(rank));
+                for (auto& l : a.lengths) {
+                    if (!c_.I32(l, "an array length")) return false;
+                    if (l < 0) return Fail("negative array length");
+                    total *= l;
+                    if (total > kMaxArrayElements) return ElementBudget(total);
+                }
+                if (!TypeByte(a.element.type) || !AdditionalInfo(a.element)) return false;
+                if (a.element.type == BinType::Primitive &&
+                    static_cast<uint64_t>(total) * static_cast<uint64_t>(MinSize(a.element.prim)) > c_.left())
+                    return Fail("array of " + std::to_string(total) + " elements does not fit the file");
+                if (!ElementBudget(total)) return false;
+                o.length = total;
+                o.info = static_cast<uint32_t>(g_.arrays.size());
+                TypeInfo elem = a.element;
+                g_.arrays.push_back(std::move(a));
+                if (!AddObject(std::move(o), index) || !Elements(elem, total, depth, slots)) return false;
+                break;
+            }
+            default:
+                return Fail(BadRecord(type, "here"));
+        }
+        g_.objects[index].slots = std::move(slots);
+        if (g_.objects[index].id > 0) {
+            v.kind = Value::Kind::Reference;
+            v.bits = static_cast<uint32_t>(g_.objects[index].id);
+        } else {
+            v.kind = Value::Kind::Inline;
+            v.n = index;
+        }
+        return true;
+    }
+
+    bool ArrayInfo(Object& o, int32_t& len) {
+        if (!c_.I32(len, "an array record")) return false;
+        if (o.id <= 0) return Fail("array id " + std::to_string(o.id) + " is not positive");
+        if (len < 0) return Fail("negative array length");
+        o.length = len;
+        return true;
+    }
+
+    bool PrimitiveArrayData(Object& o) {
+        const uint8_t* p;
+        if (o.prim == Prim::Char) {
+            std::vector<uint16_t> units;
+            if (!ReadCharRun(c_, o.length, units)) return false;
+            o.data.resize(units.size() * 2);
+            for (size_t i = 0; i < units.size(); ++i) {
+                o.data[2 * i] = static_cast<char>(units[i] & 0xFF);
+                o.data[2 * i + 1] = static_cast<char>(units[i] >> 8);
+            }
+            return true;
+        }
+        if (o.prim == Prim::Decimal) {
+            for (int64_t i = 0; i < o.length; ++i) {
+                Value v;
+                if (!Raw(o.prim, v)) return false;
+                o.slots.push_back(v);
+            }
+            return true;
+        }
+        size_t n = static_cast<size_t>(o.length) * static_cast<size_t>(FixedSize(o.prim));
+        if (!c_.Take(n, p, "a primitive array")) return false;
+        o.data.assign(reinterpret_cast<const char*>(p), n);
+        if (o.prim == Prim::DateTime) {
+            for (int64_t i = 0; i < o.length; ++i) {
+                DateTime d;
+                if (!DecodeDateTime(GetLE(p + 8 * i, 8), d)) return Fail("DateTime out of range");
+            }
+        }
+        return true;
+    }
+
+    // A raw primitive value of a slot.
+    bool Raw(Prim p, Value& v) {
+        v.kind = Value::Kind::Primitive;
+        v.prim = p;
+        if (p == Prim::Char) {
+            uint16_t u;
+            if (!ReadChar(c_, u)) return false;
+            v.bits = u;
+            return true;
+        }
+        if (p == Prim::Decimal) {
+            std::string text;
+            if (!ReadLps(c_, text, "a Decimal")) return false;
+            if (!ValidDecimalText(text)) return Fail("invalid Decimal \"" + text + "\"");
+            v.bits = g_.decimals.size();
+            g_.decimals.push_back(std::move(text));
+            return true;
+        }
+        int size = FixedSize(p);
+        const uint8_t* q;
+        if (!c_.Take(static_cast<size_t>(size), q, "a primitive value")) return false;
+        v.bits = GetLE(q, size);
+        DateTime d;
+        if (p == Prim::DateTime && !DecodeDateTime(v.bits, d)) return Fail("DateTime out of range");
+        return true;
+    }
+
+    bool Members(const ClassInfo& ci, int depth, std::vector<Value>& slots) {
+        // ci may move when nested records add classes: copy the types first.
+        std::vector<TypeInfo> types = ci.types;
+        slots.reserve(types.size());
+        for (const auto& t : types) {
+            Value v;
+            if (!Slot(t, false, depth, v)) return false;
+            slots.push_back(v);
+        }
+        return true;
+    }
+
+    bool Elements(const TypeInfo& t, int64_t count, int depth, std::vector<Value>& slots) {
+        int64_t filled = 0;
+        while (filled < count) {
+            Value v;
+            if (!Slot(t, true, depth, v)) return false;
+            if (v.kind == Value::Kind::NullRun) {
+                if (v.n > count - filled) return Fail("null run longer than the array");
+                filled += v.n;
+            } else {
+                ++filled;
+            }
+            slots.push_back(v);
+        }
+        return true;
+    }
+
+    bool Allowed(BinType t, uint8_t r, bool element) {
+        if (r == kReference || r == kNull) return true;
+        if (r == kNull256 || r == kNullMultiple) return element;
+        switch (t) {
+            case BinType::String:
+                return r == kString;
+            case BinType::ObjectArray:
+                return r == kArrayObject;
+            case BinType::StringArray:
+                return r == kArrayString;
+            case BinType::PrimitiveArray:
+                return r == kArrayPrimitive;
+            default:
+                return IsObjectRecord(r) || r == kPrimitiveTyped;
+        }
+    }
+
+    bool Slot(const TypeInfo& t, bool element, int depth, Value& v) {
+        if (t.type == BinType::Primitive) return Raw(t.prim, v);
+        uint8_t r;
+        for (;;) {
+            if (!c_.U8(r, "a slot")) return false;
+            if (r != kLibrary) break;
+            if (!Library()) return false;
+        }
+        if (!Allowed(t.type, r, element)) return Fail(BadRecord(r, "in this slot"));
+        switch (r) {
+            case kReference: {
+                int32_t id;
+                if (!c_.I32(id, "a reference")) return false;
+                if (id <= 0) return Fail("reference to id " + std::to_string(id));
+                v.kind = Value::Kind::Reference;
+                v.bits = static_cast<uint32_t>(id);
+                return true;
+            }
+            case kNull:
+                v.kind = Value::Kind::Null;
+                return true;
+            case kNull256:
+            case kNullMultiple: {
+                int32_t n;
+                if (r == kNull256) {
+                    uint8_t b;
+                    if (!c_.U8(b, "a null run")) return false;
+                    n = b;
+                } else if (!c_.I32(n, "a null run")) {
+                    return false;
+                }
+                if (n <= 0) return Fail("null run of " + std::to_string(n));
+                v.kind = Value::Kind::NullRun;
+                v.n = static_cast<uint32_t>(n);
+                return true;
+            }
+            case kPrimitiveTyped: {
+                Prim p;
+                return PrimByte(p) && Raw(p, v);
+            }
+            default:
+                return ObjectRecord(r, depth + 1, v);
+        }
+    }
+
+    // After the message end: the root, every reference, and what each slot type admits.
+    bool Check() {
+        if (g_.root <= 0 || !g_.byId.count(g_.root))
+            return Fail("root object " + std::to_string(g_.root) + " is not in the file");
+        for (const auto& o : g_.objects) {
+            if (o.kind == ObjKind::Class) {
+                const auto& types = g_.classes[o.info].types;
+                for (size_t i = 0; i < o.slots.size(); ++i)
+                    if (!CheckSlot(types[i], o.slots[i])) return false;
+            } else if (o.kind != ObjKind::String && o.kind != ObjKind::PrimitiveArray) {
+                TypeInfo t = g_.ElementType(o);
+                for (const auto& v : o.slots)
+                    if (!CheckSlot(t, v)) return false;
+            }
+        }
+        return true;
+    }
+
+    bool CheckSlot(const TypeInfo& t, const Value& v) {
+        if (v.kind != Value::Kind::Reference) return true;
+        const Object* target = g_.Find(v.ref());
+        if (!target) return Fail("reference to missing object " + std::to_string(v.ref()));
+        bool ok = true;
+        switch (t.type) {
+            case BinType::String:
+                ok = target->kind == ObjKind::String;
+                break;
+            case BinType::ObjectArray:
+                ok = target->kind == ObjKind::ObjectArray;
+                break;
+            case BinType::StringArray:
+                ok = target->kind == ObjKind::StringArray;
+                break;
+            case BinType::PrimitiveArray:
+                ok = target->kind == ObjKind::PrimitiveArray && target->prim == t.prim;
+                break;
+            default:
+                break;
+        }
+        if (!ok)
+            return Fail("object " + std::to_string(v.ref()) +
+                        " does not match the type of the slot that refers to it");
+        return true;
+    }
+
+    Cursor c_;
+    Graph g_;
+    std::unordered_map<int32_t, uint32_t> metadata_;  // metadata id -> class index
+    int64_t totalElements_ = 0;
+};
+
+}  // namespace
+
+const Object* Graph::Find(int32_t id) const {
+    auto it = byId.find(id);
+    return it == byId.end() ? nullptr : &objects[it->second];
+}
+
+const Value* Graph::Member(const Object& o, std::string_view name) const {
+    if (o.kind != ObjKind::Class) return nullptr;
+    const auto& members = classes[o.info].members;
+    for (size_t i = 0; i < members.size() && i < o.slots.size(); ++i)
+        if (members[i] == name) return &o.slots[i];
+    return nullptr;
+}
+
+const Object* Graph::Target(const Value& v) const {
+    if (v.kind == Value::Kind::Reference) return Find(v.ref());
+    if (v.kind == Value::Kind::Inline && v.n < objects.size()) return &objects[v.n];
+    return nullptr;
+}
+
+TypeInfo Graph::ElementType(const Object& o) const {
+    TypeInfo t;
+    switch (o.kind) {
+        case ObjKind::StringArray:
+            t.type = BinType::String;
+            break;
+        case ObjKind::BinaryArray:
+            t = arrays[o.info].element;
+            break;
+        case ObjKind::PrimitiveArray:
+            t.type = BinType::Primitive;
+            t.prim = o.prim;
+            break;
+        default:
+            t.type = BinType::Object;
+            break;
+    }
+    return t;
+}
+
+int64_t Graph::AsInt(const Value& v) {
+    switch (v.prim) {
+        case Prim::SByte:
+            return static_cast<int8_t>(v.bits);
+        case Prim::Int16:
+            return static_cast<int16_t>(v.bits);
+        case Prim::Int32:
+            return static_cast<int32_t>(v.bits);
+        case Prim::Boolean:
+            return v.bits != 0;
+        default:
+            return static_cast<int64_t>(v.bits);
+    }
+}
+
+double Graph::AsDouble(const Value& v) {
+    if (v.prim == Prim::Single) {
+        float f;
+        uint32_t b = static_cast<uint32_t>(v.bits);
+        std::memcpy(&f, &b, 4);
+        return f;
+    }
+    if (v.prim == Prim::Double) {
+        double d;
+        std::memcpy(&d, &v.bits, 8);
+        return d;
+    }
+    return static_cast<double>(AsInt(v));
+}
+
+Result<Graph> Parse(std::span<const uint8_t> data) {
+    if (data.size() > kMaxFileBytes)
+        return Err("damaged save file: larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB",
+                   ErrorCode::invalid);
+    return Parser(data).Run();
+}
+
+}  // namespace fh::nrbf

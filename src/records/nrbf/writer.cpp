@@ -1,0 +1,126 @@
+#include "records/nrbf/write.h"
+
+namespace fh::nrbf {
+
+ClassDesc MakeDesc(std::string name, bool game, std::vector<std::string> members,
+                   std::vector<TypeInfo> types) {
+    ClassDesc d;
+    d.key = name + (game ? "\x01g" : "\x01s");
+    for (const auto& m : members) d.key += "\x01" + m;
+    d.name = std::move(name);
+    d.game = game;
+    d.members = std::move(members);
+    d.types = std::move(types);
+    return d;
+}
+
+Writer::Writer() {
+    // Header: root 1, no call headers, version 1.0.
+    PutU8(out_, 0x00);
+    PutI32(out_, 1);
+    PutI32(out_, -1);
+    PutI32(out_, 1);
+    PutI32(out_, 0);
+}
+
+Writer::Id Writer::Request(const void* object) {
+    if (object == prev_) return {prevId_, false};
+    auto [it, fresh] = ids_.try_emplace(object, counter_);
+    ++counter_;
+    prev_ = object;
+    prevId_ = it->second;
+    return {it->second, fresh};
+}
+
+int32_t Writer::RequestStruct() {
+    int32_t id = -counter_;
+    ++counter_;
+    prev_ = nullptr;  // a struct is never the previous object
+    return id;
+}
+
+const void* Writer::Shared(const std::string& key) {
+    const void* p = &shared_[key];
+    sharedSet_.insert(p);
+    return p;
+}
+
+int32_t Writer::GameLibrary() {
+    if (gameLibrary_ == 0) {
+        gameLibrary_ = Request(&gameLibrary_).id;
+        PutU8(out_, 0x0C);
+        PutI32(out_, gameLibrary_);
+        WriteLps(out_, kGameLibrary);
+    }
+    return gameLibrary_;
+}
+
+void Writer::BeginClass(int32_t id, const ClassDesc& d) {
+    auto it = metadata_.find(d.key);
+    if (it != metadata_.end()) {
+        PutU8(out_, 0x01);
+        PutI32(out_, id);
+        PutI32(out_, it->second);
+        return;
+    }
+    bool needsLibrary = d.game;
+    for (const auto& t : d.types) needsLibrary |= t.type == BinType::Class;
+    if (needsLibrary) GameLibrary();
+    PutU8(out_, d.game ? 0x05 : 0x04);
+    PutI32(out_, id);
+    WriteLps(out_, d.name);
+    PutI32(out_, static_cast<int32_t>(d.members.size()));
+    for (const auto& m : d.members) WriteLps(out_, m);
+    for (const auto& t : d.types) PutType(t);
+    for (const auto& t : d.types) PutTypeInfo(t);
+    if (d.game) PutI32(out_, gameLibrary_);
+    metadata_.emplace(d.key, id);
+}
+
+void Writer::PutType(const TypeInfo& t) {
+    PutU8(out_, static_cast<uint8_t>(t.type));
+}
+
+void Writer::PutTypeInfo(const TypeInfo& t) {
+    switch (t.type) {
+        case BinType::Primitive:
+        case BinType::PrimitiveArray:
+            PutU8(out_, static_cast<uint8_t>(t.prim));
+            break;
+        case BinType::SystemClass:
+            WriteLps(out_, t.className);
+            break;
+        case BinType::Class:
+            WriteLps(out_, t.className);
+            PutI32(out_, t.library == kGameLibraryRef ? GameLibrary() : t.library);
+            break;
+        default:
+            break;
+    }
+}
+
+void Writer::PutNulls(int64_t n) {
+    if (n <= 0) return;
+    if (n == 1) {
+        PutU8(out_, 0x0A);
+    } else if (n < 256) {
+        PutU8(out_, 0x0D);
+        PutU8(out_, static_cast<uint8_t>(n));
+    } else {
+        PutU8(out_, 0x0E);
+        PutI32(out_, static_cast<int32_t>(n));
+    }
+}
+
+void Writer::PutReference(int32_t id) {
+    PutU8(out_, 0x09);
+    PutI32(out_, id);
+}
+
+void Writer::PutObject(const void* object, WriteFn write) {
+    Id id = Request(object);
+    if (id.fresh) queue_.push_back({id.id, object, write});
+    PutReference(id.id);
+}
+
+}  // namespace fh::nrbf
