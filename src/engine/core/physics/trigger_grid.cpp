@@ -77,7 +77,8 @@ TriggerGrid::TriggerGrid(GridConfig config) : config_(config) {
     if (!ok) throw std::invalid_argument("trigger grid: bounds or cell size are not usable");
     const double cx = std::ceil((double(config.max.x) - config.min.x) / config.cellSize);
     const double cy = std::ceil((double(config.max.y) - config.min.y) / config.cellSize);
-    if (cx * cy > 4'000'000) throw std::invalid_argument("trigger grid: too many cells for these bounds");
+    if (cx * cy > 4'000'000 || cx > INT16_MAX || cy > INT16_MAX)
+        throw std::invalid_argument("trigger grid: too many cells for these bounds");
     nx_ = std::max(1, static_cast<int>(cx));
     ny_ = std::max(1, static_cast<int>(cy));
     invCell_ = 1.0f / config.cellSize;
@@ -113,6 +114,7 @@ ColliderId TriggerGrid::Add(const ColliderDef& def) {
     c.owner = def.owner;
     c.serial = nextSerial_++;
     c.xf.Set(ToB2(def.position), def.angle);
+    c.angle = def.angle;
     c.pieces.clear();
     c.order = def.order;
     c.layer = static_cast<int8_t>(def.layer);
@@ -196,6 +198,10 @@ void TriggerGrid::Place(uint32_t piece) {
     } else {
         s.polygon.ComputeAABB(&h.aabb, c.xf, 0);
     }
+    h.x0 = static_cast<int16_t>(CellX(h.aabb.lowerBound.x));
+    h.y0 = static_cast<int16_t>(CellY(h.aabb.lowerBound.y));
+    h.x1 = static_cast<int16_t>(CellX(h.aabb.upperBound.x));
+    h.y1 = static_cast<int16_t>(CellY(h.aabb.upperBound.y));
 }
 
 void TriggerGrid::RefreshPieces(const Collider& c, uint32_t slot) {
@@ -252,10 +258,18 @@ void TriggerGrid::RemoveOwner(ObjectId owner) {
 bool TriggerGrid::SetPose(ColliderId id, Vec2 position, float angle) {
     Collider* c = Get(id);
     if (!c || !Finite(position) || !std::isfinite(angle)) return false;
-    c->xf.Set(ToB2(position), angle);
+    c->xf.p = ToB2(position);
+    SetAngle(*c, angle);
     for (uint32_t p : c->pieces) Place(p);
     Touch(*c);
     return true;
+}
+
+// Troops move without turning; skip the sine and cosine then.
+void TriggerGrid::SetAngle(Collider& c, float angle) {
+    if (angle == c.angle) return;
+    c.angle = angle;
+    c.xf.q.Set(angle);
 }
 
 bool TriggerGrid::SetEnabled(ColliderId id, bool enabled) {
@@ -302,14 +316,14 @@ Vec2 TriggerGrid::Position(ColliderId id) const {
     return c ? FromB2(c->xf.p) : Vec2{};
 }
 
-int TriggerGrid::CellX(float x) const {
+inline int TriggerGrid::CellX(float x) const {
     const float f = (x - config_.min.x) * invCell_;
     if (!(f >= 0)) return 0;  // NaN lands here too
     if (f >= static_cast<float>(nx_)) return nx_ - 1;
     return static_cast<int>(f);
 }
 
-int TriggerGrid::CellY(float y) const {
+inline int TriggerGrid::CellY(float y) const {
     const float f = (y - config_.min.y) * invCell_;
     if (!(f >= 0)) return 0;
     if (f >= static_cast<float>(ny_)) return ny_ - 1;
@@ -321,14 +335,13 @@ TriggerGrid::CellRange TriggerGrid::Cells(const b2AABB& box) const {
             CellY(box.upperBound.y)};
 }
 
-// A pair whose boxes share several cells is taken only in the cell holding the corner of their overlap.
-bool TriggerGrid::RefCell(const PieceHot& p, const PieceHot& q, int cell) const {
-    const int x = CellX(std::max(p.aabb.lowerBound.x, q.aabb.lowerBound.x));
-    const int y = CellY(std::max(p.aabb.lowerBound.y, q.aabb.lowerBound.y));
-    return CellIndex(x, y) == cell;
+// A pair whose boxes share several cells is taken only in the cell holding the corner of their overlap
+// (cell numbers grow with the coordinates, so that corner's cell is the larger of the first cells).
+bool TriggerGrid::RefCell(const PieceHot& p, const PieceHot& q, int x, int y) {
+    return std::max(p.x0, q.x0) == x && std::max(p.y0, q.y0) == y;
 }
 
-bool TriggerGrid::MayPair(const PieceHot& p, const PieceHot& q) const {
+inline bool TriggerGrid::MayPair(const PieceHot& p, const PieceHot& q) const {
     return q.active && p.collider != q.collider && p.owner != q.owner && layers_.Collides(p.layer, q.layer) &&
            AabbOverlap(p.aabb, q.aabb);
 }
@@ -340,9 +353,21 @@ bool TriggerGrid::PiecesOverlap(uint32_t p, uint32_t q) const {
         const float r = a.radius + b.radius;
         return b2DistanceSquared(a.center, b.center) <= r * r;
     }
+    const b2Transform& xa = colliders_[a.collider].xf;
+    const b2Transform& xb = colliders_[b.collider].xf;
+    if (a.circle != b.circle) {
+        // Box2D's polygon-circle routine is exact with no polygon skin and far cheaper than GJK.
+        b2Manifold m;
+        if (a.circle) {
+            b2CollidePolygonAndCircle(&m, &shapes_[q].polygon, xb, &shapes_[p].circle, xa);
+        } else {
+            b2CollidePolygonAndCircle(&m, &shapes_[p].polygon, xa, &shapes_[q].circle, xb);
+        }
+        return m.pointCount > 0;
+    }
     const b2Shape* sa = a.circle ? static_cast<const b2Shape*>(&shapes_[p].circle) : &shapes_[p].polygon;
     const b2Shape* sb = b.circle ? static_cast<const b2Shape*>(&shapes_[q].circle) : &shapes_[q].polygon;
-    return b2TestOverlap(sa, 0, sb, 0, colliders_[a.collider].xf, colliders_[b.collider].xf);
+    return b2TestOverlap(sa, 0, sb, 0, xa, xb);
 }
 
 uint64_t TriggerGrid::PairKey(uint32_t a, uint32_t b) {
@@ -356,9 +381,8 @@ void TriggerGrid::BuildCells(bool moving, std::vector<uint32_t>& start, std::vec
     for (uint32_t p = 0; p < hot_.size(); ++p) {
         const PieceHot& h = hot_[p];
         if (!h.active || h.moving != moving) continue;
-        const CellRange r = Cells(h.aabb);
-        for (int y = r.y0; y <= r.y1; ++y) {
-            for (int x = r.x0; x <= r.x1; ++x) ++start[static_cast<size_t>(CellIndex(x, y)) + 1];
+        for (int y = h.y0; y <= h.y1; ++y) {
+            for (int x = h.x0; x <= h.x1; ++x) ++start[static_cast<size_t>(CellIndex(x, y)) + 1];
         }
     }
     for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
@@ -366,9 +390,8 @@ void TriggerGrid::BuildCells(bool moving, std::vector<uint32_t>& start, std::vec
     for (uint32_t p = 0; p < hot_.size(); ++p) {
         const PieceHot& h = hot_[p];
         if (!h.active || h.moving != moving) continue;
-        const CellRange r = Cells(h.aabb);
-        for (int y = r.y0; y <= r.y1; ++y) {
-            for (int x = r.x0; x <= r.x1; ++x) items[start[static_cast<size_t>(CellIndex(x, y))]++] = p;
+        for (int y = h.y0; y <= h.y1; ++y) {
+            for (int x = h.x0; x <= h.x1; ++x) items[start[static_cast<size_t>(CellIndex(x, y))]++] = p;
         }
     }
     // The filling pass moved every start one cell on; shift back.
@@ -390,7 +413,8 @@ void TriggerGrid::EnsureStatic() const {
             const uint32_t p = staticItems_[i];
             for (uint32_t j = i + 1; j < e; ++j) {
                 const uint32_t q = staticItems_[j];
-                if (MayPair(hot_[p], hot_[q]) && RefCell(hot_[p], hot_[q], cell) && PiecesOverlap(p, q)) {
+                if (MayPair(hot_[p], hot_[q]) && RefCell(hot_[p], hot_[q], cell % nx_, cell / nx_) &&
+                    PiecesOverlap(p, q)) {
                     staticPairs_.push_back(PairKey(hot_[p].collider, hot_[q].collider));
                 }
             }
@@ -414,14 +438,13 @@ std::span<const Contact> TriggerGrid::Step() {
     for (uint32_t p = 0; p < hot_.size(); ++p) {
         const PieceHot& h = hot_[p];
         if (!h.active || !h.moving) continue;
-        const CellRange r = Cells(h.aabb);
-        for (int y = r.y0; y <= r.y1; ++y) {
-            for (int x = r.x0; x <= r.x1; ++x) {
+        for (int y = h.y0; y <= h.y1; ++y) {
+            for (int x = h.x0; x <= h.x1; ++x) {
                 const int cell = CellIndex(x, y);
                 for (uint32_t i = staticStart_[cell], e = staticStart_[cell + 1]; i < e; ++i) {
                     const uint32_t q = staticItems_[i];
                     const PieceHot& o = hot_[q];
-                    if (MayPair(h, o) && RefCell(h, o, cell) && PiecesOverlap(p, q)) {
+                    if (MayPair(h, o) && RefCell(h, o, x, y) && PiecesOverlap(p, q)) {
                         pairs_.push_back(PairKey(h.collider, o.collider));
                     }
                 }
@@ -429,7 +452,7 @@ std::span<const Contact> TriggerGrid::Step() {
                     const uint32_t q = movingItems_[i];
                     if (q <= p) continue;  // each moving pair once
                     const PieceHot& o = hot_[q];
-                    if (MayPair(h, o) && RefCell(h, o, cell) && PiecesOverlap(p, q)) {
+                    if (MayPair(h, o) && RefCell(h, o, x, y) && PiecesOverlap(p, q)) {
                         pairs_.push_back(PairKey(h.collider, o.collider));
                     }
                 }

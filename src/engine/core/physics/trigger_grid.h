@@ -134,6 +134,7 @@ class TriggerGrid {
         ObjectId owner = 0;
         uint64_t serial = 0;
         b2Transform xf;
+        float angle = 0;
         std::vector<uint32_t> pieces;
         uint32_t generation = 0;
         int order = 0;
@@ -153,6 +154,8 @@ class TriggerGrid {
         bool circle = true;
         bool active = false;  // alive, enabled and placed
         bool moving = false;
+        // Cells covered.
+        int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
     struct PieceShape {
         b2CircleShape circle;
@@ -174,12 +177,13 @@ class TriggerGrid {
     int CellY(float y) const;
     CellRange Cells(const b2AABB& box) const;
     int CellIndex(int x, int y) const { return y * nx_ + x; }
-    bool RefCell(const PieceHot& p, const PieceHot& q, int cell) const;
+    static bool RefCell(const PieceHot& p, const PieceHot& q, int x, int y);
     bool PiecesOverlap(uint32_t p, uint32_t q) const;
     bool MayPair(const PieceHot& p, const PieceHot& q) const;
     static uint64_t PairKey(uint32_t a, uint32_t b);
 
     void BuildCells(bool moving, std::vector<uint32_t>& start, std::vector<uint32_t>& items) const;
+    void SetAngle(Collider& c, float angle);
     void EnsureStatic() const;
     void EnsureMoving() const;
     template <class F>
