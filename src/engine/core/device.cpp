@@ -85,9 +85,11 @@ std::string gId;
 std::function<void(int)> gSleepHook;
 Device::ClipboardHooks gClip;
 std::string gClipText;
+const std::vector<std::string> kMachineIdFiles = {"/etc/machine-id", "/var/lib/dbus/machine-id"};
+std::vector<std::string> gMachineIdFiles = kMachineIdFiles;
 
 std::string ComputeId() {
-    for (const char* src : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+    for (const std::string& src : gMachineIdFiles) {
         auto text = ReadFile(src);
         if (!text) continue;
         const std::string raw = Trim(*text);
@@ -183,6 +185,13 @@ void Device::ResetForTesting() {
     gClipText.clear();
     sleepTimeout_ = kSystemSetting;
     quit_ = false;
+    gMachineIdFiles = kMachineIdFiles;
+}
+
+void Device::SetMachineIdFilesForTesting(std::vector<std::string> files) {
+    std::lock_guard lock(gMu);
+    gMachineIdFiles = std::move(files);
+    gId.clear();
 }
 
 }  // namespace fh

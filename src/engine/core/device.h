@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace fh {
 
@@ -45,6 +46,8 @@ class Device {
 
     // Forgets the cached id and the hooks (tests).
     static void ResetForTesting();
+    // Where the machine id is read from (tests point it elsewhere; an empty list means none).
+    static void SetMachineIdFilesForTesting(std::vector<std::string> files);
 
   private:
     static inline bool quit_ = false;

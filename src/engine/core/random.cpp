@@ -40,10 +40,9 @@ uint32_t Rng::NextU32() {
     return result;
 }
 
-int Rng::Range(int a, int b) {
-    const uint32_t x = NextU32();
+int Rng::MapRange(uint32_t x, int a, int b) {
     if (a == b) return a;
-    // Span below 2^32 and x below 2^32, so the product fits 64 bits; the high half is in [0, span).
+    // Span below 2^32 and x below 2^32, so the product fits 64 bits; its high half is in [0, span).
     if (a < b) {
         const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a);
         return static_cast<int>(a + static_cast<int64_t>((x * span) >> 32));
@@ -52,8 +51,16 @@ int Rng::Range(int a, int b) {
     return static_cast<int>(a - static_cast<int64_t>((x * span) >> 32));
 }
 
+float Rng::MapUnit(uint32_t x) {
+    return static_cast<float>(x >> 8) / 16777215.0f;
+}
+
+int Rng::Range(int a, int b) {
+    return MapRange(NextU32(), a, b);
+}
+
 float Rng::Value() {
-    return static_cast<float>(NextU32() >> 8) * (1.0f / 16777215.0f);
+    return MapUnit(NextU32());
 }
 
 float Rng::Range(float a, float b) {

@@ -20,6 +20,9 @@ class Rng {
     float Range(float a, float b);
     // Uniform in [0, 1], both ends included (24-bit steps).
     float Value();
+    // How one 32-bit draw becomes a result (exposed so tests can reach the ends exactly).
+    static int MapRange(uint32_t x, int a, int b);
+    static float MapUnit(uint32_t x);
     // Number of 32-bit draws since the last Seed.
     uint64_t draws() const { return draws_; }
     using State = std::array<uint32_t, 4>;
