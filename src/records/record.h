@@ -60,6 +60,7 @@ public:
     }
     friend bool operator==(const Str& a, std::string_view b) { return !a.null() && *a.p_ == b; }
     friend bool operator==(const Str& a, const char* b) { return !a.null() && *a.p_ == b; }
+    friend bool operator==(const Str& a, const std::string& b) { return !a.null() && *a.p_ == b; }
     friend std::string operator+(const Str& a, std::string_view b) { return a.str() + std::string(b); }
     friend std::string operator+(std::string_view a, const Str& b) { return std::string(a) + b.str(); }
 
