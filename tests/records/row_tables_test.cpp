@@ -143,7 +143,9 @@ TEST(RowTables, DamagedFilesAreErrors) {
     for (const auto& c : cases) {
         auto table = RowTables::Decode<SkillDescContainer, SkillDesc>(c.bytes);
         EXPECT_FALSE(table) << c.what << " (" << c.bytes.size() << " bytes)";
-        if (!table) EXPECT_EQ(table.code(), ErrorCode::invalid) << c.what;
+        if (!table) {
+            EXPECT_EQ(table.code(), ErrorCode::invalid) << c.what;
+        }
     }
 }
 
