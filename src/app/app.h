@@ -1,0 +1,77 @@
+// The program: its command line, the one start-up sequence the window and every headless command run,
+// and the commands themselves.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/files.h"
+#include "engine/core/result.h"
+
+namespace fh {
+class Stage;
+}
+
+namespace fh::app {
+
+struct Options {
+    std::optional<fs::path> dataDir;  // --data-dir
+    bool headless = false;            // --headless
+    bool help = false;                // --help
+    std::string command;              // after --headless: "shot", "battle" ...
+    // The command's own options, "--out" -> "FILE" ("" for a flag).
+    std::map<std::string, std::string> args;
+};
+
+// A headless command: its name, its options (name -> whether it takes a value), a line of help, and
+// what it runs. Returns the exit code.
+struct Command {
+    std::string name;
+    std::string usage;  // "--out FILE.png [--screen NAME]"
+    std::string help;
+    std::map<std::string, bool> options;
+    std::function<int(const Options&, std::ostream& out, std::ostream& err)> run;
+};
+void AddCommand(Command command);
+const std::vector<Command>& Commands();
+
+// Parses argv (without the program name). An unknown command or option is an error naming it.
+Result<Options> ParseCommandLine(const std::vector<std::string>& args);
+std::string HelpText();
+
+// ---- start-up ------------------------------------------------------------------------------------
+// Steps run in the order they were added; the first that fails stops start-up with its message.
+using StartupStep = std::function<Result<void>()>;
+void AddStartupStep(std::string name, StartupStep step);
+std::vector<std::string> StartupStepNames();
+
+// The one start-up sequence: data folders, preferences, log, fonts (when `stage` has a UI), then the
+// game's steps. A folder that cannot be created is an error; a missing package folder or font is one
+// log line and start-up goes on.
+Result<void> Startup(const Options& options, Stage* stage);
+
+// ---- the program ---------------------------------------------------------------------------------
+// Runs the program; returns the exit code. Output and errors go to the given streams.
+int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Opens the game window and runs until it is closed.
+int RunWindow(const Options& options, std::ostream& out, std::ostream& err);
+
+// The placeholder scene the window opens and the test shot draws: procedural shapes, world labels and
+// a few widgets with Chinese text. Lives until the next call or ClearTestScene.
+void BuildTestScene(Stage& stage);
+void ClearTestScene();
+
+// Renders the test scene (or a registered screen) offscreen and writes a PNG.
+Result<void> RenderShot(const Options& options, const fs::path& out, const std::string& screen, int width,
+                        int height);
+
+// Screens the shot command can draw by class name; the UI layer registers its screens here.
+void RegisterShotScreen(std::string name, std::function<void()> show);
+bool HasShotScreen(const std::string& name);
+
+}  // namespace fh::app

@@ -1,0 +1,103 @@
+// The window's loop and the offscreen shot: both run the same start-up and the same frame.
+#include <chrono>
+#include <ostream>
+#include <thread>
+
+#include "app/app.h"
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/headless/headless.h"
+#include "engine/sdl/components.h"
+#include "engine/sdl/stage.h"
+
+namespace fh::app {
+
+namespace {
+std::map<std::string, std::function<void()>>& ShotScreens() {
+    static std::map<std::string, std::function<void()>> screens;
+    return screens;
+}
+
+// The scene's frame, then the main camera becomes the drawing camera. Returns the scaled frame time.
+float SceneFrame(Scene& scene, float dt) {
+    scene.Frame(dt);
+    if (OrthoCamera* cam = OrthoCamera::Main()) cam->ApplyToStage();
+    return Time::deltaTime;
+}
+}  // namespace
+
+void RegisterShotScreen(std::string name, std::function<void()> show) {
+    ShotScreens()[std::move(name)] = std::move(show);
+}
+bool HasShotScreen(const std::string& name) {
+    return ShotScreens().contains(name);
+}
+
+int RunWindow(const Options& options, std::ostream&, std::ostream& err) {
+    Stage stage(nullptr);
+    if (auto r = Startup(options, &stage); !r) {
+        err << "fenghuo: " << r.message() << "\n";
+        return 1;
+    }
+    auto canvas = Canvas::OpenWindow({});
+    if (!canvas) {
+        err << "fenghuo: " << canvas.message() << "\n";
+        return 1;
+    }
+    stage.SetCanvas(std::move(canvas.value()));
+    Log::Info("渲染器: " + stage.canvas()->rendererName());
+    Time::Reset();
+    Scene scene;
+    BuildTestScene(stage);
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    bool focused = true;
+    while (!Device::QuitRequested()) {
+        stage.BeginInput();
+        if (!stage.canvas()->PollEvents(stage.input())) break;
+        if (stage.input().focused() != focused) {
+            focused = stage.input().focused();
+            scene.SendFocus(focused);
+        }
+        auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        stage.Frame(dt, [&](float d) { return SceneFrame(scene, d); });
+        // Without vsync the loop would spin: hold it near 60 frames a second.
+        auto next = now + std::chrono::microseconds(16'000);
+        if (clock::now() < next) std::this_thread::sleep_until(next);
+    }
+    ClearTestScene();
+    Device::RestoreSleepTimeout();
+    return 0;
+}
+
+Result<void> RenderShot(const Options& options, const fs::path& out, const std::string& screen, int width,
+                        int height) {
+    headless::Options ho;
+    ho.offscreen = true;
+    ho.width = width;
+    ho.height = height;
+    auto runner = headless::Runner::Create(ho);
+    if (!runner) return runner.error();
+    Stage& stage = runner.value()->stage();
+    if (auto r = Startup(options, &stage); !r) return r;
+    Time::Reset();
+    Scene scene;
+    if (screen.empty()) {
+        BuildTestScene(stage);
+    } else {
+        auto it = ShotScreens().find(screen);
+        if (it == ShotScreens().end()) return Err("未知的界面: " + screen);
+        it->second();
+    }
+    // A few frames: components start, layouts settle, particles rise.
+    runner.value()->Run(30, [&](float d) { return SceneFrame(scene, d); });
+    auto saved = runner.value()->SavePng(out);
+    ClearTestScene();
+    return saved;
+}
+
+}  // namespace fh::app

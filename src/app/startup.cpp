@@ -1,0 +1,66 @@
+#include <utility>
+
+#include "app/app.h"
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "engine/sdl/stage.h"
+
+namespace fh::app {
+
+namespace {
+struct NamedStep {
+    std::string name;
+    StartupStep step;
+};
+
+std::vector<NamedStep>& Steps() {
+    static std::vector<NamedStep> steps;
+    return steps;
+}
+
+std::string PathText(const fs::path& p) {
+    auto u8 = p.u8string();
+    return {reinterpret_cast<const char*>(u8.data()), u8.size()};
+}
+
+Result<void> DataFolders(const Options& o) {
+    if (o.dataDir) SetPrivateDataDir(*o.dataDir);
+    fs::path dir = PrivateDataDir();
+    if (dir.empty()) return Err("找不到私有数据文件夹: 请设置 FENGHUO_HOME 或使用 --data-dir");
+    if (auto r = EnsureDir(dir); !r) return Err("无法创建数据文件夹 " + PathText(dir) + ": " + r.message());
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return Err("数据文件夹不是文件夹: " + PathText(dir));
+    fs::path pkg = PackageDataDir();
+    if (!fs::is_directory(pkg, ec)) Log::Once("startup.nodata", "找不到游戏数据文件夹: " + PathText(pkg));
+    return Ok();
+}
+
+// The game's own start-up steps, run after the engine's, in this order. Later layers add theirs here.
+void RegisterGameSteps() {}
+}  // namespace
+
+void AddStartupStep(std::string name, StartupStep step) {
+    Steps().push_back({std::move(name), std::move(step)});
+}
+
+std::vector<std::string> StartupStepNames() {
+    std::vector<std::string> names{"数据文件夹", "偏好", "日志", "字体"};
+    for (const NamedStep& s : Steps()) names.push_back(s.name);
+    return names;
+}
+
+Result<void> Startup(const Options& options, Stage* stage) {
+    static bool registered = (RegisterGameSteps(), true);
+    (void)registered;
+    if (auto r = DataFolders(options); !r) return r;
+    Prefs::Reload();
+    Log::Info(std::string("烽火 ") + Device::AppVersion() + ", 数据文件夹 " + PathText(PrivateDataDir()));
+    if (stage) stage->ui().BuildFonts();
+    for (const NamedStep& s : Steps()) {
+        if (auto r = s.step(); !r) return Err(s.name + ": " + r.message());
+    }
+    return Ok();
+}
+
+}  // namespace fh::app

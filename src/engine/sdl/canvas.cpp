@@ -1,0 +1,483 @@
+#include "engine/sdl/canvas.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/sdl/input.h"
+#include "engine/sdl/sdl_init.h"
+
+namespace fh {
+
+struct Canvas::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // offscreen target
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* fontTexture = nullptr;
+    const void* fontPixels = nullptr;  // the atlas the texture was made from
+    int fontW = 0, fontH = 0;
+    std::vector<SDL_Vertex> scratch;
+    std::vector<int> scratchIdx;
+
+    ~Impl() {
+        if (fontTexture) {
+            // The atlas must not keep a pointer to a texture that is gone.
+            if (ImGui::GetCurrentContext() && ImGui::GetIO().Fonts->TexID == fontTexture)
+                ImGui::GetIO().Fonts->SetTexID(nullptr);
+            SDL_DestroyTexture(fontTexture);
+        }
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+        if (window) sdl::Release(SDL_INIT_VIDEO);
+    }
+
+    int Width() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return w;
+    }
+    int Height() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return h;
+    }
+
+    ImFont* Font() {
+        if (!ImGui::GetCurrentContext()) return nullptr;
+        ImGuiIO& io = ImGui::GetIO();
+        if (io.Fonts->Fonts.empty()) return nullptr;
+        EnsureFontTexture();
+        return io.FontDefault ? io.FontDefault : io.Fonts->Fonts[0];
+    }
+
+    // (Re)uploads the atlas when it was built anew since the last upload.
+    void EnsureFontTexture() {
+        ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+        unsigned char* px = nullptr;
+        int w = 0, h = 0;
+        atlas->GetTexDataAsRGBA32(&px, &w, &h);
+        if (!px) return;
+        if (fontTexture && px == fontPixels && w == fontW && h == fontH) {
+            atlas->SetTexID(fontTexture);
+            return;
+        }
+        if (fontTexture) SDL_DestroyTexture(fontTexture);
+        fontTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!fontTexture) {
+            Log::Once("canvas.font", std::string("字体贴图创建失败: ") + SDL_GetError());
+            return;
+        }
+        SDL_UpdateTexture(fontTexture, nullptr, px, w * 4);
+        SDL_SetTextureBlendMode(fontTexture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(fontTexture, SDL_ScaleModeLinear);
+        fontPixels = px;
+        fontW = w;
+        fontH = h;
+        atlas->SetTexID(fontTexture);
+    }
+
+    void Geometry(SDL_Texture* tex) {
+        if (scratch.empty()) return;
+        SDL_RenderGeometry(renderer, tex, scratch.data(), int(scratch.size()),
+                           scratchIdx.empty() ? nullptr : scratchIdx.data(), int(scratchIdx.size()));
+        scratch.clear();
+        scratchIdx.clear();
+    }
+
+    void Text(const gfx::TextRun& run, Vec2 anchorPx, float heightPx);
+};
+
+namespace {
+
+SDL_Color ToSdl(uint32_t packed) {
+    return {uint8_t(packed & 0xff), uint8_t(packed >> 8 & 0xff), uint8_t(packed >> 16 & 0xff),
+            uint8_t(packed >> 24 & 0xff)};
+}
+
+Key MapKey(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_LCTRL:
+            return Key::LeftCtrl;
+        case SDLK_RCTRL:
+            return Key::RightCtrl;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
+        case SDLK_a:
+            return Key::A;
+        case SDLK_c:
+            return Key::C;
+        case SDLK_v:
+            return Key::V;
+        case SDLK_x:
+            return Key::X;
+        case SDLK_y:
+            return Key::Y;
+        case SDLK_z:
+            return Key::Z;
+        default:
+            break;
+    }
+    if (k >= SDLK_F1 && k <= SDLK_F12) return Key(int(Key::F1) + (k - SDLK_F1));
+    if (k >= SDLK_0 && k <= SDLK_9) return Key(int(Key::Num0) + (k - SDLK_0));
+    return Key::None;
+}
+
+}  // namespace
+
+Canvas::Canvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Canvas::~Canvas() = default;
+
+Result<std::unique_ptr<Canvas>> Canvas::OpenWindow(const WindowOptions& o) {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // Touch stays touch and the mouse stays a mouse: the game tells them apart.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (!sdl::Acquire(SDL_INIT_VIDEO)) return Err(std::string("无法启动视频: ") + SDL_GetError());
+    auto impl = std::make_unique<Impl>();
+    uint32_t flags = SDL_WINDOW_SHOWN | (o.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    std::max(o.width, 1), std::max(o.height, 1), flags);
+    if (!impl->window) {
+        sdl::Release(SDL_INIT_VIDEO);
+        return Err(std::string("无法打开窗口: ") + SDL_GetError());
+    }
+    impl->renderer = SDL_CreateRenderer(impl->window, -1,
+                                        SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!impl->renderer) {
+        Log::Info(std::string("没有硬件渲染, 改用软件渲染: ") + SDL_GetError());
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!impl->renderer) return Err(std::string("无法创建渲染器: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    SDL_StartTextInput();
+    Device::InstallSleepHook([](int v) {
+        if (v == Device::kNeverSleep)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    });
+    Device::InstallClipboardHooks({[](const std::string& s) { SDL_SetClipboardText(s.c_str()); },
+                                   []() {
+                                       char* t = SDL_GetClipboardText();
+                                       std::string s = t ? t : "";
+                                       SDL_free(t);
+                                       return s;
+                                   }});
+    return std::unique_ptr<Canvas>(new Canvas(std::move(impl)));
+}
+
+Result<std::unique_ptr<Canvas>> Canvas::OpenOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
+        return Err("画布大小无效: " + std::to_string(width) + "x" + std::to_string(height));
+    auto impl = std::make_unique<Impl>();
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!impl->surface) return Err(std::string("无法创建离屏画布: ") + SDL_GetError());
+    impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+    if (!impl->renderer) return Err(std::string("无法创建软件渲染器: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<Canvas>(new Canvas(std::move(impl)));
+}
+
+int Canvas::width() const {
+    return impl_->Width();
+}
+int Canvas::height() const {
+    return impl_->Height();
+}
+bool Canvas::offscreen() const {
+    return impl_->surface != nullptr;
+}
+
+std::string Canvas::rendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(impl_->renderer, &info) != 0 || !info.name) return "?";
+    return info.name;
+}
+
+bool Canvas::PollEvents(InputState& input) {
+    bool open = true;
+    if (!impl_->window) return open;
+    input.SetScreenHeight(height());
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(impl_->window, &ww, &wh);
+    // Window coordinates to output pixels (they differ on high-density screens).
+    float sx = float(width()) / float(std::max(ww, 1)), sy = float(height()) / float(std::max(wh, 1));
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.MouseMove(float(e.motion.x) * sx, float(e.motion.y) * sy);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                        : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                        : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                               : -1;
+                input.MouseMove(float(e.button.x) * sx, float(e.button.y) * sy);
+                input.MouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            }
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID)
+                    input.Wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
+                                                                            : e.wheel.preciseY);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                float x = e.tfinger.x * float(width()), y = e.tfinger.y * float(height());
+                if (e.type == SDL_FINGERDOWN)
+                    input.TouchDown(e.tfinger.fingerId, x, y);
+                else if (e.type == SDL_FINGERMOTION)
+                    input.TouchMove(e.tfinger.fingerId, x, y);
+                else
+                    input.TouchUp(e.tfinger.fingerId, x, y);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                input.KeyEvent(MapKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                break;
+            case SDL_TEXTINPUT:
+                input.TextInput(e.text.text);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.Focus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.Focus(false);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) input.SetScreenHeight(height());
+                break;
+            default:
+                break;
+        }
+    }
+    return open;
+}
+
+void Canvas::SetTextInput(bool on) {
+    if (!impl_->window) return;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+void Canvas::Clear(gfx::Rgba c) {
+    SDL_Color s = ToSdl(gfx::Pack(c));
+    SDL_SetRenderDrawColor(impl_->renderer, s.r, s.g, s.b, s.a);
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    SDL_RenderClear(impl_->renderer);
+}
+
+void Canvas::Impl::Text(const gfx::TextRun& run, Vec2 anchor, float heightPx) {
+    ImFont* font = Font();
+    if (!font || !fontTexture) {
+        Log::Once("canvas.nofont", "没有字体, 文字不画");
+        return;
+    }
+    float scale = heightPx / font->FontSize;
+    // Lines split at '\n'; the block is centred vertically on the anchor.
+    std::vector<std::pair<const char*, const char*>> lines;
+    const char* s = run.utf8.data();
+    const char* end = s + run.utf8.size();
+    for (const char* p = s;; ++p) {
+        if (p == end || *p == '\n') {
+            lines.emplace_back(s, p);
+            if (p == end) break;
+            s = p + 1;
+        }
+    }
+    float top = anchor.y - heightPx * float(lines.size()) / 2;
+    auto emit = [&](Vec2 offset, uint32_t packed) {
+        SDL_Color col = ToSdl(packed);
+        float y = top + offset.y;
+        for (auto [b, e] : lines) {
+            float w = 0;
+            for (const char* p = b; p < e;) {
+                unsigned int c = 0;
+                int n = ImTextCharFromUtf8(&c, p, e);
+                p += n > 0 ? n : 1;
+                if (const ImFontGlyph* g = font->FindGlyph(ImWchar(c))) w += g->AdvanceX * scale;
+            }
+            float x = anchor.x + offset.x -
+                      (run.align == gfx::TextAlign::Center  ? w / 2
+                       : run.align == gfx::TextAlign::Right ? w
+                                                            : 0);
+            for (const char* p = b; p < e;) {
+                unsigned int c = 0;
+                int n = ImTextCharFromUtf8(&c, p, e);
+                p += n > 0 ? n : 1;
+                const ImFontGlyph* g = font->FindGlyph(ImWchar(c));
+                if (!g) continue;
+                if (g->Visible) {
+                    float x0 = x + g->X0 * scale, y0 = y + g->Y0 * scale, x1 = x + g->X1 * scale,
+                          y1 = y + g->Y1 * scale;
+                    int base = int(scratch.size());
+                    scratch.push_back({{x0, y0}, col, {g->U0, g->V0}});
+                    scratch.push_back({{x1, y0}, col, {g->U1, g->V0}});
+                    scratch.push_back({{x1, y1}, col, {g->U1, g->V1}});
+                    scratch.push_back({{x0, y1}, col, {g->U0, g->V1}});
+                    for (int k : {0, 1, 2, 0, 2, 3}) scratchIdx.push_back(base + k);
+                }
+                x += g->AdvanceX * scale;
+            }
+            y += heightPx;
+        }
+    };
+    if (run.outline.a > 0) {
+        uint32_t oc = gfx::Pack(run.outline);
+        for (Vec2 d : {Vec2{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1}}) emit(d, oc);
+    }
+    emit({0, 0}, gfx::Pack(run.color));
+    Geometry(fontTexture);
+}
+
+void Canvas::Draw(const gfx::DrawList& list, const gfx::Camera& camera) {
+    Impl& m = *impl_;
+    SDL_RenderSetClipRect(m.renderer, nullptr);
+    const auto& verts = list.vertices();
+    for (const gfx::DrawItem* it : list.Sorted()) {
+        if (it->text >= 0) {
+            const gfx::TextRun& run = list.texts()[size_t(it->text)];
+            Vec2 anchor = it->space == gfx::Space::World ? camera.WorldToPixel(run.pos) : run.pos;
+            float h = it->space == gfx::Space::World ? run.height / std::max(camera.UnitsPerPixel(), 1e-6f)
+                                                     : run.height;
+            if (h >= 1) m.Text(run, anchor, h);
+            continue;
+        }
+        for (uint32_t i = it->first; i < it->first + it->count; ++i) {
+            Vec2 p = it->space == gfx::Space::World ? camera.WorldToPixel(verts[i].pos) : verts[i].pos;
+            m.scratch.push_back({{p.x, p.y}, ToSdl(verts[i].color), {0, 0}});
+        }
+        m.Geometry(nullptr);
+    }
+}
+
+void Canvas::DrawUi() {
+    Impl& m = *impl_;
+    if (!ImGui::GetCurrentContext()) return;
+    m.EnsureFontTexture();
+    ImDrawData* dd = ImGui::GetDrawData();
+    if (!dd || !dd->Valid) return;
+    ImVec2 off = dd->DisplayPos;
+    for (int n = 0; n < dd->CmdListsCount; ++n) {
+        const ImDrawList* cl = dd->CmdLists[n];
+        const ImDrawVert* vb = cl->VtxBuffer.Data;
+        const ImDrawIdx* ib = cl->IdxBuffer.Data;
+        for (const ImDrawCmd& cmd : cl->CmdBuffer) {
+            if (cmd.UserCallback) {
+                if (cmd.UserCallback != ImDrawCallback_ResetRenderState) cmd.UserCallback(cl, &cmd);
+                continue;
+            }
+            float cx0 = cmd.ClipRect.x - off.x, cy0 = cmd.ClipRect.y - off.y;
+            float cx1 = cmd.ClipRect.z - off.x, cy1 = cmd.ClipRect.w - off.y;
+            if (cx1 <= cx0 || cy1 <= cy0) continue;
+            SDL_Rect clip{int(cx0), int(cy0), int(std::ceil(cx1 - cx0)), int(std::ceil(cy1 - cy0))};
+            SDL_RenderSetClipRect(m.renderer, &clip);
+            // ImDrawVert is {pos, uv, col}: hand SDL the three streams in place.
+            const ImDrawVert* v = vb + cmd.VtxOffset;
+            const float* xy =
+                reinterpret_cast<const float*>(reinterpret_cast<const char*>(v) + offsetof(ImDrawVert, pos));
+            const float* uv =
+                reinterpret_cast<const float*>(reinterpret_cast<const char*>(v) + offsetof(ImDrawVert, uv));
+            const SDL_Color* col = reinterpret_cast<const SDL_Color*>(reinterpret_cast<const char*>(v) +
+                                                                      offsetof(ImDrawVert, col));
+            int nv = cl->VtxBuffer.Size - int(cmd.VtxOffset);
+            SDL_RenderGeometryRaw(m.renderer, static_cast<SDL_Texture*>(cmd.GetTexID()), xy,
+                                  sizeof(ImDrawVert), col, sizeof(ImDrawVert), uv, sizeof(ImDrawVert), nv,
+                                  ib + cmd.IdxOffset, int(cmd.ElemCount), sizeof(ImDrawIdx));
+        }
+    }
+    SDL_RenderSetClipRect(m.renderer, nullptr);
+}
+
+void Canvas::Present() {
+    if (impl_->window)
+        SDL_RenderPresent(impl_->renderer);
+    else
+        SDL_RenderFlush(impl_->renderer);
+}
+
+std::vector<uint8_t> Canvas::ReadPixels() const {
+    int w = width(), h = height();
+    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
+    SDL_RenderFlush(impl_->renderer);
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) {
+        Log::Error(std::string("读取画面失败: ") + SDL_GetError());
+        px.clear();
+    }
+    return px;
+}
+
+Result<void> Canvas::SavePng(const fs::path& path) const {
+    std::vector<uint8_t> px = ReadPixels();
+    if (px.empty()) return Err("读取画面失败");
+    return WritePng(path, px, width(), height());
+}
+
+Result<void> WritePng(const fs::path& path, const std::vector<uint8_t>& rgba, int width, int height) {
+    if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4)
+        return Err("图像数据无效");
+    std::string bytes;
+    auto sink = [](void* ctx, void* data, int size) {
+        static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), size_t(size));
+    };
+    if (!stbi_write_png_to_func(sink, &bytes, width, height, 4, rgba.data(), width * 4))
+        return Err("PNG 编码失败");
+    std::error_code ec;
+    fs::path dir = path.parent_path();
+    if (!dir.empty() && !fs::exists(dir, ec)) {
+        if (auto r = EnsureDir(dir); !r) return r;
+    }
+    return WriteFileAtomic(path, bytes);
+}
+
+}  // namespace fh

@@ -1,0 +1,68 @@
+// Where a frame is drawn: a window (SDL_Renderer, hardware where available) or an offscreen surface
+// drawn by SDL's software renderer. The game's sprites come as a gfx::DrawList, the UI as ImGui's draw
+// data, which our own small backend turns into SDL_RenderGeometry calls.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/files.h"
+#include "engine/core/result.h"
+#include "engine/sdl/gfx.h"
+
+namespace fh {
+
+class InputState;
+
+struct WindowOptions {
+    std::string title = "烽火";
+    int width = 1280;
+    int height = 720;
+    bool resizable = true;
+    bool vsync = true;
+};
+
+class Canvas {
+  public:
+    static Result<std::unique_ptr<Canvas>> OpenWindow(const WindowOptions& options);
+    static Result<std::unique_ptr<Canvas>> OpenOffscreen(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int width() const;
+    int height() const;
+    bool offscreen() const;
+    // "software", "opengl" ... as SDL names it.
+    std::string rendererName() const;
+
+    // Window only: moves SDL's pending events into `input`. False once the window was asked to close.
+    bool PollEvents(InputState& input);
+    // Chinese input: the IME delivers committed text as text input while this is on.
+    void SetTextInput(bool on);
+
+    void Clear(gfx::Rgba color);
+    // Sprites and world text: world items through the camera, pixel items as they are. Text uses the
+    // UI font atlas of the current ImGui context; without one, text is skipped (logged once).
+    void Draw(const gfx::DrawList& list, const gfx::Camera& camera);
+    // The current ImGui context's last rendered frame (ImGui::Render must have run).
+    void DrawUi();
+    void Present();
+
+    // The drawn pixels, RGBA, row by row from the top.
+    std::vector<uint8_t> ReadPixels() const;
+    Result<void> SavePng(const fs::path& path) const;
+
+    struct Impl;
+
+  private:
+    explicit Canvas(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// Writes RGBA pixels as a PNG (atomically: a temporary file, then a rename).
+Result<void> WritePng(const fs::path& path, const std::vector<uint8_t>& rgba, int width, int height);
+
+}  // namespace fh

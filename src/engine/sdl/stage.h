@@ -1,0 +1,69 @@
+// One frame of the game, the same in the window and headless: UI frame start, the scene's update, particles,
+// audio clocks, the widget tree, then drawing to the canvas when there is one.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/sdl/audio.h"
+#include "engine/sdl/canvas.h"
+#include "engine/sdl/gfx.h"
+#include "engine/sdl/input.h"
+#include "engine/sdl/render.h"
+#include "engine/sdl/ui_host.h"
+
+namespace fh {
+
+struct StageOptions {
+    int width = 1280, height = 720;  // used when there is no canvas
+    gfx::Rgba clearColor{0.16f, 0.2f, 0.15f, 1};
+    AudioOptions audio;
+};
+
+class Stage {
+  public:
+    // `canvas` may be null: nothing is drawn, everything else runs.
+    Stage(std::unique_ptr<Canvas> canvas, StageOptions options = {});
+    ~Stage();
+    // The living stage, or null (renderer components register with its world).
+    static Stage* Current();
+
+    InputState& input() { return input_; }
+    gfx::Camera& camera() { return camera_; }
+    gfx::RenderWorld& world() { return world_; }
+    gfx::DrawList& drawList() { return draw_; }
+    UiHost& ui() { return ui_; }
+    AudioSystem& audio() { return audio_; }
+    Canvas* canvas() { return canvas_.get(); }
+    // Attaches (or with null, detaches) the canvas frames are drawn to.
+    void SetCanvas(std::unique_ptr<Canvas> canvas);
+    int width() const;
+    int height() const;
+
+    // Call before the frame's events reach input().
+    void BeginInput();
+    // Runs one frame of `unscaledDt` real seconds; `update` runs the scene (Scene::Frame) and returns the
+    // scaled frame time it used (for particles).
+    void Frame(float unscaledDt, const std::function<float(float)>& update);
+    int64_t frames() const { return frames_; }
+
+    // Drawn after every renderer, above them and under the UI: the immediate-mode overlay.
+    int AddOverlay(std::function<void(gfx::DrawList&)> draw);
+    void RemoveOverlay(int id);
+
+  private:
+    std::unique_ptr<Canvas> canvas_;
+    StageOptions options_;
+    InputState input_;
+    gfx::Camera camera_;
+    gfx::RenderWorld world_;
+    gfx::DrawList draw_;
+    UiHost ui_;
+    AudioSystem audio_;
+    std::vector<std::pair<int, std::function<void(gfx::DrawList&)>>> overlays_;
+    int nextOverlay_ = 0;
+    int64_t frames_ = 0;
+    Stage* previous_ = nullptr;
+};
+
+}  // namespace fh

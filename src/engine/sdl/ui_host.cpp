@@ -1,0 +1,132 @@
+#include "engine/sdl/ui_host.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
+
+#include "engine/widgets/ui_layer.h"
+
+namespace fh {
+
+namespace {
+struct KeyPair {
+    ImGuiKey im;
+    Key ours;
+};
+constexpr KeyPair kKeys[] = {
+    {ImGuiKey_Tab, Key::Tab},
+    {ImGuiKey_LeftArrow, Key::Left},
+    {ImGuiKey_RightArrow, Key::Right},
+    {ImGuiKey_UpArrow, Key::Up},
+    {ImGuiKey_DownArrow, Key::Down},
+    {ImGuiKey_PageUp, Key::PageUp},
+    {ImGuiKey_PageDown, Key::PageDown},
+    {ImGuiKey_Home, Key::Home},
+    {ImGuiKey_End, Key::End},
+    {ImGuiKey_Delete, Key::Delete},
+    {ImGuiKey_Backspace, Key::Backspace},
+    {ImGuiKey_Space, Key::Space},
+    {ImGuiKey_Enter, Key::Enter},
+    {ImGuiKey_Escape, Key::Escape},
+    {ImGuiKey_KeyPadEnter, Key::Enter},
+    {ImGuiKey_A, Key::A},
+    {ImGuiKey_C, Key::C},
+    {ImGuiKey_V, Key::V},
+    {ImGuiKey_X, Key::X},
+    {ImGuiKey_Y, Key::Y},
+    {ImGuiKey_Z, Key::Z},
+};
+}  // namespace
+
+UiHost::UiHost() {
+    previous_ = ImGui::GetCurrentContext();
+    ctx_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(ctx_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no imgui.ini in the working folder
+    io.LogFilename = nullptr;
+    io.BackendRendererName = "fh_sdl_geometry";
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    for (const KeyPair& k : kKeys) io.KeyMap[k.im] = int(k.ours);
+}
+
+UiHost::~UiHost() {
+    if (inFrame_) ImGui::EndFrame();
+    ImGui::DestroyContext(ctx_);
+    ImGui::SetCurrentContext(previous_ && previous_ != ctx_ ? previous_ : nullptr);
+}
+
+bool UiHost::BuildFonts() {
+    ImGui::SetCurrentContext(ctx_);
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    atlas->Clear();
+    cjk_ = widgets::BuildFonts(*atlas);
+    if (atlas->Fonts.empty()) atlas->AddFontDefault();
+    unsigned char* px = nullptr;
+    int w = 0, h = 0;
+    atlas->GetTexDataAsRGBA32(&px, &w, &h);
+    return cjk_;
+}
+
+void UiHost::NewFrame(const InputState& in, int width, int height, float dt) {
+    ImGui::SetCurrentContext(ctx_);
+    if (inFrame_) ImGui::EndFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    if (io.Fonts->Fonts.empty()) BuildFonts();
+    io.DisplaySize = ImVec2(float(std::max(width, 1)), float(std::max(height, 1)));
+    io.DeltaTime = dt > 0 ? dt : 1e-4f;  // ImGui refuses a zero frame time
+
+    bool touch = in.touchCount() > 0;
+    if (touch) {
+        const Touch& t = in.GetTouch(0);
+        io.MousePos = ImVec2(t.position.x, float(in.screenHeight()) - t.position.y);
+    } else if (in.mousePixel().x >= 0) {
+        io.MousePos = ImVec2(in.mousePixel().x, in.mousePixel().y);
+    } else {
+        io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+    }
+    for (int b = 0; b < InputState::kButtons; ++b) {
+        bool down = in.GetMouseButton(b);
+        if (b == 0 && touch) {
+            TouchPhase ph = in.GetTouch(0).phase;
+            down = ph != TouchPhase::Ended && ph != TouchPhase::Canceled;
+        }
+        if (pendingRelease_[b]) {
+            down = in.GetMouseButton(b);
+            pendingRelease_[b] = false;
+        } else if (!down && in.GetMouseButtonDown(b)) {
+            down = true;
+            pendingRelease_[b] = true;
+        }
+        io.MouseDown[b] = down;
+    }
+    io.MouseWheel = in.wheelNotches();
+    for (bool& k : io.KeysDown) k = false;
+    for (const KeyPair& k : kKeys) io.KeysDown[int(k.ours)] = in.GetKey(k.ours);
+    io.KeyCtrl = in.GetKey(Key::LeftCtrl) || in.GetKey(Key::RightCtrl);
+    io.KeyShift = in.GetKey(Key::LeftShift) || in.GetKey(Key::RightShift);
+    io.KeyAlt = in.GetKey(Key::LeftAlt) || in.GetKey(Key::RightAlt);
+    if (!in.text().empty()) io.AddInputCharactersUTF8(in.text().c_str());
+    ImGui::NewFrame();
+    inFrame_ = true;
+}
+
+void UiHost::Render() {
+    ImGui::SetCurrentContext(ctx_);
+    if (!inFrame_) return;
+    widgets::Draw();
+    ImGui::Render();
+    inFrame_ = false;
+}
+
+bool UiHost::WantsPointer() const {
+    ImGuiContext* saved = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(ctx_);
+    ImGuiIO& io = ImGui::GetIO();
+    bool wants = io.WantCaptureMouse || widgets::PointerOverUi(io.MousePos.x, io.MousePos.y);
+    ImGui::SetCurrentContext(saved);
+    return wants;
+}
+
+}  // namespace fh

@@ -1,0 +1,41 @@
+// The ImGui host: owns the ImGui context, builds the font atlas through the widget layer, feeds it the
+// frame's input and runs the widget tree between NewFrame and Render. The canvas draws the result.
+#pragma once
+
+#include "engine/sdl/input.h"
+
+struct ImGuiContext;
+
+namespace fh {
+
+class UiHost {
+  public:
+    UiHost();
+    ~UiHost();
+    UiHost(const UiHost&) = delete;
+    UiHost& operator=(const UiHost&) = delete;
+
+    // The game's CJK font, or ImGui's default font when it is missing (logged by the widget layer).
+    // Returns whether the CJK font loaded. The atlas is built here; the canvas uploads it.
+    bool BuildFonts();
+    bool cjkFont() const { return cjk_; }
+
+    // Starts a UI frame of the given pixel size with this frame's input.
+    void NewFrame(const InputState& input, int width, int height, float dt);
+    // Draws the widget tree and ends the UI frame (ImGui::Render); the canvas can draw it afterwards.
+    void Render();
+    // Whether the UI wants the pointer (a widget under it, or a drag that began on one).
+    bool WantsPointer() const;
+
+    ImGuiContext* context() const { return ctx_; }
+
+  private:
+    ImGuiContext* ctx_ = nullptr;
+    ImGuiContext* previous_ = nullptr;
+    bool cjk_ = false;
+    bool inFrame_ = false;
+    // A press and release in one frame reach ImGui as a press now and a release next frame.
+    bool pendingRelease_[InputState::kButtons] = {};
+};
+
+}  // namespace fh
