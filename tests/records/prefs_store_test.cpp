@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "records/test_dirs.h"
+
 namespace fh {
 namespace {
 
@@ -69,10 +71,7 @@ struct PB {
 class PrefsStore : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::path(FH_BINARY_DIR) / "prefs_store_test" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = testing::FreshTestDir("prefs_store");
         SetPrivateDataDir(dir_);
         Prefs::Reload();
         Prefs::DeleteAll();

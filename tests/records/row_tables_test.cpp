@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "records/test_dirs.h"
+
 namespace fh {
 namespace {
 
@@ -152,9 +154,7 @@ TEST(RowTables, DamagedFilesAreErrors) {
 class RowTablesFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::path(FH_BINARY_DIR) / "row_tables_test" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir_);
+        dir_ = testing::FreshTestDir("row_tables");
         fs::create_directories(dir_ / "Binary");
         SetPackageDataDir(dir_);
         RowTables::Instance().tableDic.clear();

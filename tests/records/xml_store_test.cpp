@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "records/test_dirs.h"
 
 namespace fh {
 namespace {
@@ -289,9 +290,7 @@ TEST(XmlScalars, LocalTimesReadBackAsTheSameWallTime) {
 class XmlDataMgrFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::path(FH_BINARY_DIR) / "xml_store_test" /
-                ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(root_);
+        root_ = testing::FreshTestDir("xml_store");
         fs::create_directories(root_ / "private");
         fs::create_directories(root_ / "package");
         SetPrivateDataDir(root_ / "private");
