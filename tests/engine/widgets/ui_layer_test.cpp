@@ -1,0 +1,143 @@
+#include "engine/widgets/ui_layer.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/widgets/chart_view.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/glyphs.h"
+#include "widget_fixture.h"
+
+namespace fh::widgets {
+namespace {
+
+// Frames drawn through a real ImGui context, as the window host runs them.
+class UiFrameTest : public testing::ScreenTest {
+  protected:
+    void SetUp() override {
+        testing::ScreenTest::SetUp();
+        context_ = ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.DisplaySize = {1280, 720};
+        io.DeltaTime = 1.0f / 60;
+        Glyphs::AddText("读取存档洛阳兵力");
+        cjk_ = BuildFonts(*io.Fonts);
+    }
+    void TearDown() override {
+        testing::ScreenTest::TearDown();
+        SetTextMeasure(nullptr);
+        ImGui::DestroyContext(context_);
+    }
+    // One frame with the pointer at (x, y), button held or not.
+    ImDrawData* Frame(float x = -1, float y = -1, bool down = false) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = x < 0 ? ImVec2(-FLT_MAX, -FLT_MAX) : ImVec2(x, y);
+        io.MouseDown[0] = down;
+        ImGui::NewFrame();
+        Draw();
+        ImGui::Render();
+        return ImGui::GetDrawData();
+    }
+    static int Vertices(ImDrawData* data) { return data ? data->TotalVtxCount : 0; }
+    // Vertices of exactly one colour.
+    static int Vertices(ImDrawData* data, ImU32 colour) {
+        int n = 0;
+        for (int l = 0; l < data->CmdListsCount; ++l)
+            for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer) n += v.col == colour;
+        return n;
+    }
+    static ImU32 MaxAlpha(ImDrawData* data) {
+        ImU32 most = 0;
+        for (int l = 0; l < data->CmdListsCount; ++l)
+            for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer)
+                most = std::max<ImU32>(most, (v.col >> IM_COL32_A_SHIFT) & 0xFF);
+        return most;
+    }
+
+    ImGuiContext* context_ = nullptr;
+    bool cjk_ = false;
+};
+
+TEST_F(UiFrameTest, DrawsTheTreeAndTheFadingGroupDimsIt) {
+    Place(screen->Add<Button>("btnLoad", "读取存档"), 100, 100, 200, 60);
+    Place(screen->Add<Label>("时间", "洛阳 兵力 12345"), 100, 200, 400, 40)->set_outline_width(2);
+    EXPECT_GT(Vertices(Frame()), 0);
+
+    screen->set_alpha(0.5f);
+    ImDrawData* half = Frame();
+    EXPECT_GT(Vertices(half), 0);
+    EXPECT_LE(MaxAlpha(half), 128u);
+
+    screen->set_alpha(0);
+    EXPECT_EQ(Vertices(Frame()), 0);
+}
+
+TEST_F(UiFrameTest, ImGuiMouseReachesTheButtonOnce) {
+    Button* btn = Place(screen->Add<Button>("btnLoad", "读取存档"), 100, 100, 200, 60);
+    int clicks = 0;
+    btn->on_click.AddListener([&] { ++clicks; });
+    Frame(150, 120, false);
+    Frame(150, 120, true);
+    Frame(150, 120, true);
+    EXPECT_EQ(clicks, 0);
+    Frame(150, 120, false);
+    Frame(150, 120, false);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(btn->hovered());
+}
+
+TEST_F(UiFrameTest, TypedChineseReachesTheFieldAndActsWhenEditingEnds) {
+    TextInput* name = Place(screen->Add<TextInput>("nameX"), 100, 100, 300, 44);
+    std::vector<std::string> ended;
+    name->on_end_edit.AddListener([&](const std::string& t) { ended.push_back(t); });
+    Frame(150, 120, true);
+    Frame(150, 120, false);
+    ASSERT_TRUE(name->editing());
+    Frame(150, 120, false);
+    Frame(150, 120, false);
+    ImGui::GetIO().AddInputCharactersUTF8("洛阳");
+    Frame(150, 120, false);
+    Frame(150, 120, false);
+    EXPECT_EQ(name->text(), "洛阳");
+    EXPECT_TRUE(ended.empty());
+    // A click elsewhere ends the edit.
+    Frame(900, 600, true);
+    Frame(900, 600, false);
+    Frame(900, 600, false);
+    EXPECT_FALSE(name->editing());
+    EXPECT_EQ(ended, (std::vector<std::string>{"洛阳"}));
+}
+
+TEST_F(UiFrameTest, ChartDrawsItsSeriesInTheSeriesColour) {
+    auto* view = Place(screen->Add<ChartView>("chart"), 0, 0, 800, 400);
+    view->chart().SetTitle("魏:总兵力 (万) ");
+    for (int t = 1; t <= 12; ++t) view->chart().AddXAxisLabel(std::to_string(t));
+    view->chart().AddSeries("总兵力 (万) ", {1, 0, 0, 1});
+    const int legend_only = Vertices(Frame(), IM_COL32(255, 0, 0, 255));
+    EXPECT_GT(legend_only, 0);
+    for (int t = 1; t <= 12; ++t) view->chart().AddData("总兵力 (万) ", static_cast<float>(t * t));
+    EXPECT_GT(Vertices(Frame(), IM_COL32(255, 0, 0, 255)), legend_only + 12);
+    view->chart().SetSeriesVisible("总兵力 (万) ", false);
+    EXPECT_EQ(Vertices(Frame(), IM_COL32(255, 0, 0, 255)), 0);
+}
+
+TEST(Fonts, MissingFontFallsBackToTheDefaultWithOneLogLine) {
+    ImFontAtlas atlas;
+    Log::Capture capture;
+    EXPECT_FALSE(BuildFonts(atlas, "/nonexistent/字体.ttc"));
+    EXPECT_EQ(capture.CountContaining("找不到中文字体"), 1u);
+    ASSERT_NE(UiFont(), nullptr);
+    EXPECT_TRUE(atlas.IsBuilt());
+    // A file that is not a font collection is refused the same way, never handed to ImGui.
+    EXPECT_FALSE(BuildFonts(atlas, FH_SOURCE_DIR "/CMakeLists.txt"));
+    SetTextMeasure(nullptr);
+}
+
+}  // namespace
+}  // namespace fh::widgets
