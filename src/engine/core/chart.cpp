@@ -99,7 +99,7 @@ AxisRange NiceRange(float lo, float hi, int ticks) {
     const double rough = (static_cast<double>(hi) - lo) / ticks;
     const double mag = std::pow(10.0, std::floor(std::log10(rough)));
     const double norm = rough / mag;
-    const double step = (norm <= 1 ? 1 : norm <= 2 ? 2 : norm <= 5 ? 5 : 10) * mag;
+    const double step = (norm < 1.5 ? 1 : norm < 3 ? 2 : norm < 7 ? 5 : 10) * mag;
     AxisRange r;
     r.step = static_cast<float>(step);
     r.min = static_cast<float>(std::floor(lo / step + 1e-9) * step);

@@ -2,6 +2,7 @@
 // A line chart's model: a title, one category x axis and two value y axes (0 left, 1 right), and named
 // line series with a colour and a y axis. The widgets layer draws it from this state.
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +44,7 @@ class LineChart {
     bool legendVisible = true;
     ChartAxis xAxis;
     ChartAxis yAxes[2];
-    std::vector<ChartSeries> series;
+    std::deque<ChartSeries> series;  // a deque: references from AddSeries stay valid as more are added
 
     // Removes every series and all axis labels and data (names and title stay).
     void RemoveData();
@@ -69,8 +70,8 @@ class LineChart {
     Vec2 PointPosition(const ChartSeries& s, int i, float x0, float y0, float w, float h) const;
 };
 
-// The smallest round range (steps of 1, 2 or 5 times a power of ten) that covers [lo, hi] in about
-// `ticks` steps; a range that holds no positive span is widened around its value.
+// A round range (steps of 1, 2 or 5 times a power of ten, the one nearest to a `ticks`th of the span)
+// that covers [lo, hi]; a range that holds no positive span is widened around its value.
 AxisRange NiceRange(float lo, float hi, int ticks = 5);
 
 }  // namespace fh
