@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/physics/trigger_grid.h"
+#include "engine/core/physics/trigger_world.h"
+#include "engine/core/scene.h"
 
 namespace {
 
@@ -203,6 +205,54 @@ void BM_B2WorldSensors(benchmark::State& state) {
     state.counters["begins/step"] = benchmark::Counter(static_cast<double>(begins) / state.iterations());
 }
 BENCHMARK(BM_B2WorldSensors)->Unit(benchmark::kMicrosecond);
+
+// The same step as the game runs it: scene objects with collider components, poses read from the
+// objects' transforms, contacts handed to their components.
+struct Counter : fh::Component {
+    int* hits;
+    explicit Counter(int* h) : hits(h) {}
+    void OnTriggerEnter(fh::GameObject&) override { ++*hits; }
+};
+
+void BM_TriggerWorldScene(benchmark::State& state) {
+    Map m = MakeMap();
+    fh::Scene scene;
+    TriggerWorld world({.min = {-40, -36}, .max = {40, 36}, .cellSize = 2});
+    scene.SetTriggerPhase(&world);
+    const int cityLayer = world.layers().Id("city"), zoneLayer = world.layers().Id("terrain"),
+              troopLayer = world.layers().Id("troop");
+    int hits = 0;
+    for (Vec2 c : m.cities) {
+        fh::GameObject* g = fh::GameObject::Create("城");
+        g->SetPosition(c);
+        g->AddComponent<TriggerCollider>(cityLayer, Motion::Static)->AddCircle({}, kCityRadius);
+        g->AddComponent<Counter>(&hits);
+    }
+    for (const auto& [left, right] : m.zones) {
+        fh::GameObject* g = fh::GameObject::Create("地形");
+        auto* c = g->AddComponent<TriggerCollider>(zoneLayer, Motion::Static);
+        c->AddPolygon(left);
+        c->AddPolygon(right);
+        g->AddComponent<Counter>(&hits);
+    }
+    std::vector<fh::GameObject*> troops;
+    for (Vec2 t : m.troops) {
+        fh::GameObject* g = fh::GameObject::Create("兵");
+        g->SetPosition(t);
+        g->AddComponent<TriggerCollider>(troopLayer)->AddCircle({}, kTroopRadius);
+        g->AddComponent<Counter>(&hits);
+        troops.push_back(g);
+    }
+    world.Step(scene);
+    for (auto _ : state) {
+        March(m);
+        for (size_t i = 0; i < troops.size(); ++i) troops[i]->localPosition = m.troops[i];
+        world.Step(scene);
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["deliveries/step"] = benchmark::Counter(static_cast<double>(hits) / state.iterations());
+}
+BENCHMARK(BM_TriggerWorldScene)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -547,10 +547,9 @@ void TriggerGrid::OverlapPointAll(Vec2 p, LayerMask mask, std::vector<Hit>& out)
 }
 
 std::optional<Hit> TriggerGrid::OverlapPoint(Vec2 p, LayerMask mask) const {
-    std::vector<Hit> hits;
-    OverlapPointAll(p, mask, hits);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    OverlapPointAll(p, mask, scratch_);
+    if (scratch_.empty()) return std::nullopt;
+    return scratch_.front();
 }
 
 void TriggerGrid::LineCast(Vec2 from, Vec2 to, LayerMask mask, std::vector<RayHit>& out) const {

@@ -221,6 +221,7 @@ class TriggerGrid {
     mutable std::vector<uint32_t> colliderStamp_;
     mutable std::vector<uint32_t> colliderHit_;
     mutable uint32_t stamp_ = 0;
+    mutable std::vector<Hit> scratch_;
 };
 
 // Hands each contact to both objects, the lower id first: deliver(receiver, other, receiverCollider,

@@ -78,12 +78,15 @@ bool TriggerWorld::Deliverable(const TriggerCollider* c, ColliderId id) const {
 void TriggerWorld::Step(Scene&) {
     SyncTransforms();
     for (const Contact& c : grid_.Step()) {
+        // Each half is looked up and checked afresh: the first may have destroyed, hidden or switched off
+        // either side.
         TriggerCollider* a = ColliderOf(c.colliderA);
         TriggerCollider* b = ColliderOf(c.colliderB);
-        // Each half is checked afresh: the first may have destroyed, hidden or switched off either side.
         if (Deliverable(a, c.colliderA) && Deliverable(b, c.colliderB)) {
             a->gameObject().SendTriggerEnter(b->gameObject());
         }
+        a = ColliderOf(c.colliderA);
+        b = ColliderOf(c.colliderB);
         if (Deliverable(a, c.colliderA) && Deliverable(b, c.colliderB)) {
             b->gameObject().SendTriggerEnter(a->gameObject());
         }
@@ -154,6 +157,11 @@ ShapeResult TriggerCollider::AddBox(Vec2 halfSize, Vec2 center, float angle) {
 ShapeResult TriggerCollider::AddPolygon(std::span<const Vec2> points) {
     if (!Ensure()) return {"the collider has no trigger world or an unknown layer"};
     return world_->grid_.AddPolygon(id_, points);
+}
+
+void TriggerCollider::SetEnabled(bool on) {
+    enabled = on;
+    if (world_ && id_.valid()) Sync();
 }
 
 bool TriggerCollider::SetLayer(int layer) {

@@ -50,8 +50,9 @@ class TriggerWorld : public ITriggerPhase {
 
 // A trigger collider on a scene object: pieces in the object's local frame (position and rotation, not
 // scale), on one layer. The component's `enabled` switches it: a disabled collider, or one on an inactive
-// or destroyed object, touches nothing and is not found by queries. Turning it off inside a contact
-// handler takes effect for the rest of that dispatch.
+// or destroyed object, touches nothing and is not found by queries. A change of `enabled` reaches the grid
+// at the next step (or SyncTransforms), except that turning it off inside a contact handler takes effect
+// for the rest of that dispatch; SetEnabled reaches the grid at once, for queries made right after.
 class TriggerCollider : public Component {
   public:
     explicit TriggerCollider(int layer = 0, Motion motion = Motion::Moving, int order = 0,
@@ -61,6 +62,7 @@ class TriggerCollider : public Component {
     ShapeResult AddCircle(Vec2 center, float radius);
     ShapeResult AddBox(Vec2 halfSize, Vec2 center = {}, float angle = 0);
     ShapeResult AddPolygon(std::span<const Vec2> points);
+    void SetEnabled(bool on);
     bool SetLayer(int layer);
 
     ColliderId id() const { return id_; }

@@ -161,6 +161,33 @@ TEST_F(TriggerWorldTest, LineCastHitsLeadBackToTheirObjects) {
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
 }
 
+// The road survey: probes off between surveys, switched on, cast against, switched off, all in one call.
+TEST_F(TriggerWorldTest, ProbesSwitchedOnWithSetEnabledAreSeenAtOnce) {
+    const int cityD = world.layers().Id("cityD");
+    std::vector<TriggerCollider*> probes;
+    for (float x : {0.0f, 3.0f, 6.0f}) {
+        GameObject* city = GameObject::Create("城");
+        city->SetPosition(Vec3{x, 0});
+        GameObject* probe = city->AddChild("检测路径");
+        auto* c = probe->AddComponent<TriggerCollider>(cityD, Motion::Static);
+        ASSERT_TRUE(c->AddCircle({}, 0.5f));
+        c->SetEnabled(false);
+        probes.push_back(c);
+    }
+    Frame();
+    EXPECT_TRUE(world.grid().LineCast({0, 0}, {6, 0}).empty());
+    for (TriggerCollider* p : probes) p->SetEnabled(true);
+    std::vector<float> at;
+    for (const RayHit& h : world.grid().LineCast({0, 0}, {6, 0}, Layers::Bit(cityD))) {
+        EXPECT_EQ(world.ObjectOf(h.collider)->parent()->name, "城");
+        at.push_back(h.point.x);
+    }
+    EXPECT_EQ(at, (std::vector<float>{0.0f, 2.5f, 5.5f}));
+    for (TriggerCollider* p : probes) p->SetEnabled(false);
+    EXPECT_TRUE(world.grid().LineCast({0, 0}, {6, 0}).empty());
+    EXPECT_EQ(Frame(), Log{});
+}
+
 TEST_F(TriggerWorldTest, DestroyedColliderComponentLeavesTheGrid) {
     GameObject* city = Circle("city", {0, 0}, 1, Motion::Static);
     TriggerCollider* c = city->GetComponent<TriggerCollider>();
