@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/sdl/stage.h"
+#include "records/profile.h"
 
 namespace fh::app {
 
@@ -37,7 +38,7 @@ Result<void> DataFolders(const Options& o) {
 }
 
 // The game's own start-up steps, run after the engine's, in this order. Later layers add theirs here.
-void RegisterGameSteps() {}
+void RegisterGameSteps() { AddStartupStep("玩家档案", ProfileStartupStep); }
 }  // namespace
 
 void AddStartupStep(std::string name, StartupStep step) {

@@ -241,4 +241,16 @@ Result<ProfileStart> ProfileStartup() {
     return out;
 }
 
+Ref<SetData>& StartupSettings() {
+    static Ref<SetData> set;
+    return set;
+}
+
+Result<void> ProfileStartupStep() {
+    auto s = ProfileStartup();
+    if (!s) return s.error();
+    StartupSettings() = s->set;
+    return Ok();
+}
+
 }  // namespace fh

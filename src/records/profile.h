@@ -34,6 +34,12 @@ struct ProfileStart {
 };
 Result<ProfileStart> ProfileStartup();
 
+// ProfileStartup as a step of the app's start-up sequence: keeps the settings for the game manager in
+// StartupSettings().
+Result<void> ProfileStartupStep();
+// The settings taken by the last start-up; null before it ran.
+Ref<SetData>& StartupSettings();
+
 // Test seam: the write used when a profile is set aside (default WriteFileAtomic).
 void SetSetAsideWriterForTest(std::function<Result<void>(const fs::path&, std::string_view)> writer);
 

@@ -233,5 +233,13 @@ TEST_F(Profile, StartUpOnAFreshFolderMakesTheProfile) {
     EXPECT_EQ(Stored()->生涯->更新版本, 1307);
 }
 
+TEST_F(Profile, StartUpStepKeepsTheSettingsForTheGame) {
+    StartupSettings() = nullptr;
+    ASSERT_TRUE(ProfileStartupStep());
+    ASSERT_TRUE(StartupSettings());
+    EXPECT_EQ(StartupSettings()->倍速级, 2);
+    StartupSettings() = nullptr;
+}
+
 }  // namespace
 }  // namespace fh
