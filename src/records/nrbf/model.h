@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/result.h"
+#include "records/nrbf/config.h"
 #include "records/nrbf/wire.h"
 
 namespace fh::nrbf {
@@ -101,8 +102,17 @@ struct Graph {
     static double AsDouble(const Value& v);
 };
 
-// Reads a whole stream. Never reads past the data, never allocates beyond the limits of config.h.
-Result<Graph> Parse(std::span<const uint8_t> data);
+// The bounds a stream must keep; the defaults are the game's (config.h), tests use smaller ones.
+struct Limits {
+    size_t maxFileBytes = kMaxFileBytes;
+    size_t maxObjects = kMaxObjects;
+    int64_t maxArrayElements = kMaxArrayElements;
+    int64_t maxTotalElements = kMaxTotalElements;
+    int maxDepth = kMaxDepth;
+};
+
+// Reads a whole stream. Never reads past the data, never allocates beyond the limits.
+Result<Graph> Parse(std::span<const uint8_t> data, const Limits& limits = {});
 
 template <class F>
 void Graph::ForEachElement(const Object& o, F&& f) const {

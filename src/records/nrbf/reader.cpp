@@ -51,7 +51,7 @@ bool IsObjectRecord(uint8_t r) {
 
 class Parser {
   public:
-    explicit Parser(std::span<const uint8_t> data) : c_(data) {}
+    Parser(std::span<const uint8_t> data, const Limits& limits) : c_(data), limits_(limits) {}
 
     Result<Graph> Run() {
         if (!Stream() || !Check()) {
@@ -164,8 +164,8 @@ class Parser {
     // Registers an object record; the object's id must be new when positive.
     bool AddObject(Object o, uint32_t& index) {
         if (o.id == 0) return Fail("object id 0");
-        if (g_.objects.size() >= kMaxObjects)
-            return Fail("more than " + std::to_string(kMaxObjects) + " objects");
+        if (g_.objects.size() >= limits_.maxObjects)
+            return Fail("more than " + std::to_string(limits_.maxObjects) + " objects");
         index = static_cast<uint32_t>(g_.objects.size());
         if (o.id > 0 && !g_.byId.emplace(o.id, index).second)
             return Fail("object id " + std::to_string(o.id) + " appears twice");
@@ -174,16 +174,16 @@ class Parser {
     }
 
     bool ElementBudget(int64_t n) {
-        if (n > kMaxArrayElements)
+        if (n > limits_.maxArrayElements)
             return Fail("array of " + std::to_string(n) + " elements is over the limit");
         totalElements_ += n;
-        if (totalElements_ > kMaxTotalElements) return Fail("too many array elements in the file");
+        if (totalElements_ > limits_.maxTotalElements) return Fail("too many array elements in the file");
         return true;
     }
 
     // Reads an object record whose type byte was read; v becomes a reference to it, or Inline for a struct.
     bool ObjectRecord(uint8_t type, int depth, Value& v) {
-        if (depth > kMaxDepth) return Fail("records nested too deeply");
+        if (depth > limits_.maxDepth) return Fail("records nested too deeply");
         Object o;
         uint32_t index = 0;
         std::vector<Value> slots;
@@ -276,7 +276,7 @@ class Parser {
                     if (!c_.I32(l, "an array length")) return false;
                     if (l < 0) return Fail("negative array length");
                     total *= l;
-                    if (total > kMaxArrayElements) return ElementBudget(total);
+                    if (total > limits_.maxArrayElements) return ElementBudget(total);
                 }
                 if (!TypeByte(a.element.type) || !AdditionalInfo(a.element)) return false;
                 if (a.element.type == BinType::Primitive &&
@@ -507,6 +507,7 @@ class Parser {
     }
 
     Cursor c_;
+    Limits limits_;
     Graph g_;
     std::unordered_map<int32_t, uint32_t> metadata_;  // metadata id -> class index
     int64_t totalElements_ = 0;
@@ -583,11 +584,11 @@ double Graph::AsDouble(const Value& v) {
     return static_cast<double>(AsInt(v));
 }
 
-Result<Graph> Parse(std::span<const uint8_t> data) {
-    if (data.size() > kMaxFileBytes)
-        return Err("damaged save file: larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB",
+Result<Graph> Parse(std::span<const uint8_t> data, const Limits& limits) {
+    if (data.size() > limits.maxFileBytes)
+        return Err("damaged save file: larger than " + std::to_string(limits.maxFileBytes >> 20) + " MiB",
                    ErrorCode::invalid);
-    return Parser(data).Run();
+    return Parser(data, limits).Run();
 }
 
 }  // namespace fh::nrbf

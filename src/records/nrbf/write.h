@@ -29,7 +29,7 @@ ClassDesc MakeDesc(std::string name, bool game, std::vector<std::string> members
 
 class Writer {
   public:
-    Writer();
+    explicit Writer(std::string library = kGameLibrary);
 
     template <class H>
     std::vector<uint8_t> Run(const H& root) {
@@ -300,6 +300,7 @@ class Writer {
     const void* prev_ = nullptr;
     int32_t prevId_ = 0;
     int32_t gameLibrary_ = 0;
+    std::string libraryName_;
     std::unordered_map<const void*, int32_t> ids_;
     std::unordered_map<std::string, int32_t> metadata_;
     std::unordered_map<std::string, char> shared_;

@@ -14,7 +14,7 @@ ClassDesc MakeDesc(std::string name, bool game, std::vector<std::string> members
     return d;
 }
 
-Writer::Writer() {
+Writer::Writer(std::string library) : libraryName_(std::move(library)) {
     // Header: root 1, no call headers, version 1.0.
     PutU8(out_, 0x00);
     PutI32(out_, 1);
@@ -50,7 +50,7 @@ int32_t Writer::GameLibrary() {
         gameLibrary_ = Request(&gameLibrary_).id;
         PutU8(out_, 0x0C);
         PutI32(out_, gameLibrary_);
-        WriteLps(out_, kGameLibrary);
+        WriteLps(out_, libraryName_);
     }
     return gameLibrary_;
 }
