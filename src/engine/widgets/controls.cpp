@@ -283,6 +283,31 @@ TextInput::TextInput(std::string name, std::string_view text) : Image(std::move(
     Glyphs::AddText(text_);
 }
 
+namespace {
+
+std::vector<TextInput*>& Editing() {
+    static std::vector<TextInput*> editing;
+    return editing;
+}
+unsigned g_draw_frame = 0;
+
+}  // namespace
+
+TextInput::~TextInput() {
+    std::erase(Editing(), this);
+}
+
+bool TextInput::AnyEditing() {
+    return !Editing().empty();
+}
+
+void TextInput::EndEditsNotDrawn() {
+    ++g_draw_frame;
+    const auto editing = Editing();
+    for (TextInput* input : editing)
+        if (input->drawn_frame_ != g_draw_frame) input->EndEdit();
+}
+
 void TextInput::SetText(std::string_view text) {
     text_ = std::string(text);
     Glyphs::AddText(text_);
@@ -319,6 +344,7 @@ std::string TextInput::Filter(std::string_view text) const {
 void TextInput::BeginEdit() {
     if (!interactable_ || editing_) return;
     editing_ = true;
+    Editing().push_back(this);
     focus_pending_ = true;
     was_active_ = false;
 }
@@ -336,6 +362,7 @@ void TextInput::Edit(std::string_view text) {
 void TextInput::EndEdit() {
     if (!editing_) return;
     editing_ = false;
+    std::erase(Editing(), this);
     focus_pending_ = false;
     on_end_edit.Invoke(text_);
 }
@@ -359,6 +386,7 @@ int ResizeCallback(ImGuiInputTextCallbackData* data) {
 }  // namespace
 
 void TextInput::OnDraw(DrawContext& ctx) {
+    drawn_frame_ = g_draw_frame + 1;
     Image::OnDraw(ctx);
     const Rect r = ScreenRect();
     const float size = font_size_ * ScreenScale().y;

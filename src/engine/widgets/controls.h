@@ -142,6 +142,12 @@ class TextInput : public Image {
     enum class ContentType { kStandard, kInteger, kDecimal };
 
     explicit TextInput(std::string name = {}, std::string_view text = {});
+    ~TextInput() override;
+    // Whether some text field is being edited (the UI then takes the keyboard and the mouse).
+    static bool AnyEditing();
+    // After a frame is drawn: a field that was being edited but was not drawn (hidden, or its screen
+    // gone) ends its edit, as losing focus does.
+    static void EndEditsNotDrawn();
 
     const std::string& text() const { return text_; }
     // Sets the shown text without running any action (a refused edit shows the stored value again).
@@ -185,6 +191,7 @@ class TextInput : public Image {
     Color text_color_{1, 1, 1, 1};
     bool interactable_ = true;
     bool editing_ = false;
+    unsigned drawn_frame_ = 0;
     bool focus_pending_ = false;
     bool was_active_ = false;
 };

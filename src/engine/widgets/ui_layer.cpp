@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/widgets/controls.h"
 #include "engine/widgets/draw_context.h"
 #include "engine/widgets/glyphs.h"
 #include "engine/widgets/text_layout.h"
@@ -199,6 +200,11 @@ bool PointerOverUi(float x, float y) {
     return !HitTest(x, y).empty();
 }
 
+bool PointerCaptured() {
+    const Router& r = TheRouter();
+    return r.down && (Alive(r.press) || Alive(r.drag));
+}
+
 void PointerMove(float x, float y) {
     Router& r = TheRouter();
     const Vec2 p{x, y};
@@ -299,15 +305,18 @@ void Draw() {
     ImGui::SetNextWindowSize(io.DisplaySize);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-    constexpr ImGuiWindowFlags kFlags =
-        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
-        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
-        ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoScrollWithMouse;
-    ImGui::Begin("##fenghuo_ui", nullptr, kFlags);
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                             ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                             ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing |
+                             ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoScrollWithMouse;
+    // Over the map ImGui must not claim the mouse; a text field being edited needs it.
+    if (!TextInput::AnyEditing()) flags |= ImGuiWindowFlags_NoMouseInputs;
+    ImGui::Begin("##fenghuo_ui", nullptr, flags);
     DrawContext ctx(ImGui::GetWindowDrawList(), font);
     DrawTree(Root(), ctx, 1);
     ImGui::End();
     ImGui::PopStyleVar(2);
+    TextInput::EndEditsNotDrawn();
     Widget::FlushDestroyed();
 }
 

@@ -35,11 +35,17 @@ void SetScreenSize(float width, float height);
 
 // Draws the whole widget tree for this frame and routes ImGui's input to the widgets.
 // Call between ImGui::NewFrame() and ImGui::Render(); the root takes io.DisplaySize.
+// The tree's ImGui window takes the mouse only while a text field is being edited, so
+// io.WantCaptureMouse stays false over the map; PointerOverUi is the test for the rest.
 void Draw();
 
 // True when a shown widget that takes the pointer is under the screen point: the map takes the drag
 // otherwise.
 bool PointerOverUi(float x, float y);
+
+// True while a press that began on a widget is held (a slider or list being dragged): the map
+// does not take that drag even when the pointer leaves the widget.
+bool PointerCaptured();
 
 // Every shown widget under the screen point that takes the pointer, topmost (drawn last) first.
 std::vector<Widget*> HitTest(float x, float y);

@@ -114,6 +114,36 @@ TEST_F(UiFrameTest, TypedChineseReachesTheFieldAndActsWhenEditingEnds) {
     EXPECT_EQ(ended, (std::vector<std::string>{"洛阳"}));
 }
 
+TEST_F(UiFrameTest, ImGuiClaimsTheMouseOnlyWhileAFieldIsEdited) {
+    Place(screen->Add<Button>("btn"), 100, 100, 200, 60);
+    TextInput* field = Place(screen->Add<TextInput>("field"), 100, 300, 200, 40);
+    Frame(150, 120);
+    Frame(640, 500);
+    EXPECT_FALSE(ImGui::GetIO().WantCaptureMouse);
+    EXPECT_FALSE(PointerOverUi(640, 500));
+    EXPECT_TRUE(PointerOverUi(150, 120));
+    field->BeginEdit();
+    Frame(640, 500);
+    Frame(640, 501);
+    EXPECT_TRUE(ImGui::GetIO().WantCaptureMouse);
+}
+
+TEST_F(UiFrameTest, AFieldHiddenWhileEditedEndsItsEdit) {
+    Widget* panel = screen->Add<Widget>("panel");
+    panel->Stretch();
+    TextInput* field = Place(panel->Add<TextInput>("field", "12"), 100, 300, 200, 40);
+    int ended = 0;
+    field->on_end_edit.AddListener([&](const std::string&) { ++ended; });
+    field->BeginEdit();
+    Frame();
+    Frame();
+    EXPECT_EQ(ended, 0);
+    panel->SetActive(false);
+    Frame();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(TextInput::AnyEditing());
+}
+
 TEST_F(UiFrameTest, ChartDrawsItsSeriesInTheSeriesColour) {
     auto* view = Place(screen->Add<ChartView>("chart"), 0, 0, 800, 400);
     view->chart().SetTitle("魏:总兵力 (万) ");

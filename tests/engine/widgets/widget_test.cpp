@@ -314,6 +314,20 @@ TEST_F(ControlsTest, ToggleAndSliderReportChanges) {
     EXPECT_EQ(volume->value(), 2);
 }
 
+TEST_F(ControlsTest, APressOnAWidgetKeepsThePointerUntilRelease) {
+    Place(screen->Add<Slider>("s", 0, 1, 0), 100, 100, 100, 20);
+    PointerMove(150, 110);
+    PointerDown(150, 110);
+    PointerMove(600, 400);  // off the slider, over the map
+    EXPECT_TRUE(PointerCaptured());
+    EXPECT_FALSE(PointerOverUi(600, 400));
+    PointerUp(600, 400);
+    EXPECT_FALSE(PointerCaptured());
+    PointerDown(600, 400);  // a press on the map is the map's
+    EXPECT_FALSE(PointerCaptured());
+    PointerUp(600, 400);
+}
+
 class ScrollTest : public ScreenTest {
   protected:
     void SetUp() override {
