@@ -1,0 +1,127 @@
+#include "engine/headless/headless.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/ui_layer.h"
+
+namespace fh::headless {
+namespace {
+
+std::unique_ptr<Runner> MakeRunner(Options o = {}) {
+    auto r = Runner::Create(o);
+    EXPECT_TRUE(r) << r.message();
+    return r ? std::move(r.value()) : nullptr;
+}
+
+TEST(Headless, FixedFrameTimeNeverSleeps) {
+    auto runner = MakeRunner({.frameTime = 0.05f});
+    ASSERT_TRUE(runner);
+    std::vector<float> dts;
+    auto start = std::chrono::steady_clock::now();
+    runner->Run(200, [&](float dt) {
+        dts.push_back(dt);
+        return dt;
+    });
+    // 10 s of game time in far less real time.
+    EXPECT_LT(std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count(), 5.f);
+    ASSERT_EQ(dts.size(), 200u);
+    for (float dt : dts) EXPECT_FLOAT_EQ(dt, 0.05f);
+    EXPECT_EQ(runner->frame(), 200);
+    EXPECT_FALSE(Runner::Create({.frameTime = 0}));
+}
+
+TEST(Headless, ScriptedDragReachesTheGameAtItsFrames) {
+    auto runner = MakeRunner({.width = 800, .height = 600});
+    ASSERT_TRUE(runner);
+    runner->script().Drag(3, {100, 100}, {300, 500}, 4).Wheel(10, {50, 60}, 2).Type(11, "曹操");
+    struct Seen {
+        bool down, held, up;
+        Vec3 pos;
+        float wheel;
+        std::string text;
+    };
+    std::vector<Seen> seen;
+    InputState& in = runner->input();
+    runner->Run(13, [&](float dt) {
+        seen.push_back({in.GetMouseButtonDown(0), in.GetMouseButton(0), in.GetMouseButtonUp(0),
+                        in.mousePosition(), in.GetAxis("Mouse ScrollWheel"), in.text()});
+        return dt;
+    });
+    EXPECT_TRUE(seen[3].down);
+    EXPECT_EQ(seen[3].pos, (Vec3{100, 500, 0}));  // screen y counts from the bottom
+    for (int f = 3; f <= 7; ++f) EXPECT_TRUE(seen[size_t(f)].held) << f;
+    EXPECT_EQ(seen[5].pos, (Vec3{200, 300, 0}));
+    EXPECT_EQ(seen[7].pos, (Vec3{300, 100, 0}));
+    EXPECT_TRUE(seen[8].up);
+    EXPECT_FALSE(seen[8].held);
+    for (int f : {0, 1, 2, 4, 9}) EXPECT_FALSE(seen[size_t(f)].down || seen[size_t(f)].up) << f;
+    EXPECT_FLOAT_EQ(seen[10].wheel, 0.2f);
+    EXPECT_FLOAT_EQ(seen[11].wheel, 0);
+    EXPECT_EQ(seen[11].text, "曹操");
+    EXPECT_EQ(seen[12].text, "");
+    EXPECT_EQ(runner->script().lastFrame(), 11);
+}
+
+TEST(Headless, ScriptedTouchHasItsPhases) {
+    auto runner = MakeRunner({.height = 100});
+    ASSERT_TRUE(runner);
+    runner->script().TouchDrag(1, 3, {10, 10}, {30, 10}, 2);
+    std::vector<std::pair<int, TouchPhase>> seen;
+    runner->Run(6, [&](float dt) {
+        InputState& in = runner->input();
+        seen.emplace_back(in.touchCount(), in.touchCount() ? in.GetTouch(0).phase : TouchPhase::Canceled);
+        return dt;
+    });
+    EXPECT_EQ(seen[0].first, 0);
+    EXPECT_EQ(seen[1].second, TouchPhase::Began);
+    EXPECT_EQ(seen[2].second, TouchPhase::Moved);
+    EXPECT_EQ(seen[3].second, TouchPhase::Moved);
+    EXPECT_EQ(seen[4].second, TouchPhase::Ended);
+    EXPECT_EQ(seen[5].first, 0);
+}
+
+TEST(Headless, ScriptedClickPressesAButton) {
+    auto runner = MakeRunner();
+    ASSERT_TRUE(runner);
+    runner->stage().ui().BuildFonts();
+    auto* btn = widgets::UiRoot().Add<widgets::Button>("测试按钮", "出征");
+    btn->SetAnchor({0, 0});
+    btn->set_pivot({0, 0});
+    btn->set_position({100, 100});
+    btn->set_size({200, 80});
+    int clicks = 0;
+    btn->on_click.AddListener([&] { ++clicks; });
+    runner->script().Click(2, {200, 140}).Click(6, {600, 600});
+    runner->Run(4, nullptr);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(runner->stage().ui().WantsPointer());
+    runner->Run(6, nullptr);
+    EXPECT_EQ(clicks, 1);  // the click off the button does nothing
+    btn->Destroy();
+    widgets::Widget::FlushDestroyed();
+}
+
+TEST(Headless, OffscreenFramesCanBeSaved) {
+    auto none = MakeRunner();
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->SavePng(fs::temp_directory_path() / "fh_none.png"));
+    auto runner = MakeRunner({.width = 64, .height = 48, .offscreen = true});
+    ASSERT_TRUE(runner);
+    gfx::Sprite s(runner->stage().world());
+    s.size = {100, 100};
+    s.baseColor = {1, 0, 0, 1};
+    runner->Step(nullptr);
+    auto px = runner->stage().canvas()->ReadPixels();
+    ASSERT_EQ(px.size(), 64u * 48u * 4u);
+    EXPECT_EQ(px[0], 255);
+    EXPECT_EQ(px[1], 0);
+    fs::path file = fs::temp_directory_path() / ("fh_headless_" + std::to_string(::getpid()) + ".png");
+    EXPECT_TRUE(runner->SavePng(file));
+    EXPECT_GT(fs::file_size(file), 0u);
+    fs::remove(file);
+}
+
+}  // namespace
+}  // namespace fh::headless

@@ -1,0 +1,172 @@
+#include "engine/sdl/canvas.h"
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include "engine/core/files.h"
+#include "engine/sdl/ui_host.h"
+
+namespace fh {
+namespace {
+
+struct Px {
+    uint8_t r, g, b, a;
+};
+
+class CanvasTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto c = Canvas::OpenOffscreen(200, 100);
+        ASSERT_TRUE(c) << c.message();
+        canvas = std::move(c.value());
+        camera.SetViewport(200, 100);
+        camera.position = {0, 0, -10};
+        camera.orthographicSize = 5;  // 10 world units high: 10 px a unit
+    }
+    Px At(const std::vector<uint8_t>& px, int x, int y) const {
+        size_t i = (size_t(y) * 200 + size_t(x)) * 4;
+        return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+    }
+    std::vector<uint8_t> Draw(const gfx::DrawList& dl) {
+        canvas->Clear({0, 0, 0, 1});
+        canvas->Draw(dl, camera);
+        canvas->Present();
+        return canvas->ReadPixels();
+    }
+    std::unique_ptr<Canvas> canvas;
+    gfx::Camera camera;
+};
+
+TEST_F(CanvasTest, PixelRectanglesAndOutlineLandOnTheirPixels) {
+    gfx::DrawList dl;
+    dl.PixelFillRect({10, 10}, {20, 20}, {1, 0, 0, 1});
+    dl.PixelRectOutline({100, 20}, {50, 40}, {0, 0, 1, 1});
+    auto px = Draw(dl);
+    ASSERT_EQ(px.size(), 200u * 100u * 4u);
+    EXPECT_EQ(At(px, 15, 15).r, 255);
+    EXPECT_EQ(At(px, 5, 5).r, 0);
+    EXPECT_EQ(At(px, 31, 15).r, 0);
+    // The outline's edges are one pixel wide, all four inside the rectangle.
+    for (auto [x, y] : {std::pair{100, 40}, {149, 40}, {120, 20}, {120, 59}})
+        EXPECT_EQ(At(px, x, y).b, 255) << x << "," << y;
+    for (auto [x, y] : {std::pair{101, 40}, {148, 40}, {120, 21}, {120, 58}, {120, 40}, {99, 40}, {150, 40}})
+        EXPECT_EQ(At(px, x, y).b, 0) << x << "," << y;
+}
+
+TEST_F(CanvasTest, WorldShapesGoThroughTheCamera) {
+    gfx::DrawList dl;
+    dl.FillCircle({0, 0}, 1, {0, 1, 0, 1});         // centre of the view
+    dl.FillRect({-8, 4}, {1, 1}, 0, {1, 1, 0, 1});  // upper left
+    auto px = Draw(dl);
+    EXPECT_EQ(At(px, 100, 50).g, 255);
+    EXPECT_EQ(At(px, 100, 62).g, 0);  // beyond the radius of 10 px
+    EXPECT_EQ(At(px, 20, 10).r, 255);
+    EXPECT_EQ(At(px, 20, 10).g, 255);
+    // Moving the camera right moves the world left.
+    camera.position.x = 2;
+    px = Draw(dl);
+    EXPECT_EQ(At(px, 80, 50).g, 255);
+    EXPECT_EQ(At(px, 112, 50).g, 0);
+}
+
+TEST_F(CanvasTest, LineShowsEachEndsColour) {
+    gfx::DrawList dl;
+    dl.Line({-9, 0}, {9, 0}, 1, {1, 0, 0, 1}, {0, 0, 1, 1});
+    auto px = Draw(dl);
+    Px left = At(px, 12, 50), right = At(px, 188, 50), mid = At(px, 100, 50);
+    EXPECT_GT(left.r, 220);
+    EXPECT_LT(left.b, 35);
+    EXPECT_GT(right.b, 220);
+    EXPECT_LT(right.r, 35);
+    EXPECT_NEAR(mid.r, 128, 12);
+    EXPECT_NEAR(mid.b, 128, 12);
+}
+
+TEST_F(CanvasTest, SortingOrderDecidesWhatIsOnTop) {
+    gfx::DrawList dl;
+    dl.sort.order = 5;
+    dl.FillRect({0, 0}, {4, 4}, 0, {1, 0, 0, 1});
+    dl.sort.order = 1;
+    dl.FillRect({0, 0}, {4, 4}, 0, {0, 1, 0, 1});  // added later, drawn first
+    auto px = Draw(dl);
+    EXPECT_EQ(At(px, 100, 50).r, 255);
+    EXPECT_EQ(At(px, 100, 50).g, 0);
+}
+
+TEST_F(CanvasTest, AlphaBlendsOverWhatIsBelow) {
+    gfx::DrawList dl;
+    dl.FillRect({0, 0}, {4, 4}, 0, {1, 1, 1, 1});
+    dl.FillRect({0, 0}, {4, 4}, 0, {0, 0, 0, 0.5f});
+    auto px = Draw(dl);
+    EXPECT_NEAR(At(px, 100, 50).r, 128, 3);
+}
+
+TEST_F(CanvasTest, ChineseWorldTextIsDrawnWithItsOwnGlyphs) {
+    UiHost ui;
+    ASSERT_TRUE(ui.BuildFonts()) << "the CJK font did not load";
+    auto ink = [&](const char* text) {
+        gfx::DrawList dl;
+        gfx::TextRun run;
+        run.utf8 = text;
+        run.pos = {0, 0};
+        run.height = 4;  // 40 px
+        dl.Text(run);
+        auto px = Draw(dl);
+        std::vector<bool> mask;
+        int lit = 0;
+        for (int y = 25; y < 75; ++y)
+            for (int x = 50; x < 150; ++x) {
+                bool on = At(px, x, y).r > 128;
+                mask.push_back(on);
+                lit += on;
+            }
+        return std::pair{lit, mask};
+    };
+    auto [luoyang, m1] = ink("洛阳");
+    auto [changan, m2] = ink("长安");
+    EXPECT_GT(luoyang, 150);
+    EXPECT_GT(changan, 150);
+    // Missing glyphs would draw the same fallback box for both names.
+    EXPECT_NE(m1, m2);
+    // Text stays where the anchor is: nothing far outside the block.
+    gfx::DrawList dl;
+    gfx::TextRun run;
+    run.utf8 = "洛阳";
+    run.height = 4;
+    dl.Text(run);
+    auto px = Draw(dl);
+    EXPECT_EQ(At(px, 5, 5).r, 0);
+    EXPECT_EQ(At(px, 195, 95).r, 0);
+}
+
+TEST_F(CanvasTest, PngRoundTripsThePixels) {
+    gfx::DrawList dl;
+    dl.PixelFillRect({0, 0}, {100, 100}, {1, 0.5f, 0, 1});
+    Draw(dl);
+    fs::path file = fs::temp_directory_path() / ("fh_canvas_" + std::to_string(::getpid()) + ".png");
+    auto saved = canvas->SavePng(file);
+    ASSERT_TRUE(saved) << saved.message();
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load(file.string().c_str(), &w, &h, &n, 4);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(w, 200);
+    EXPECT_EQ(h, 100);
+    auto live = canvas->ReadPixels();
+    EXPECT_TRUE(std::equal(live.begin(), live.end(), data));
+    stbi_image_free(data);
+    fs::remove(file);
+}
+
+TEST(Canvas, BadSizesAndBadPathsAreErrors) {
+    for (auto [w, h] : {std::pair{0, 10}, {10, -1}, {100000, 10}}) {
+        auto c = Canvas::OpenOffscreen(w, h);
+        EXPECT_FALSE(c);
+        EXPECT_FALSE(c.message().empty());
+    }
+    std::vector<uint8_t> px(4 * 4 * 4, 255);
+    EXPECT_FALSE(WritePng("/proc/定不能写/x.png", px, 4, 4));
+    EXPECT_FALSE(WritePng("/tmp/x.png", px, 8, 8));  // too few pixels for the size
+}
+
+}  // namespace
+}  // namespace fh
