@@ -2,12 +2,16 @@
 // The dictionary type of every saved keyed collection. It keeps the class library's enumeration order:
 // entries sit in slots in the order they were added, a removed entry's slot is freed, and the next added
 // entry takes the most recently freed slot. Saved files store the entries in that order, and a load adds
-// them back in it, so the order survives a save and a load.
+// them back in it, so the order survives a save and a load. Keys are found through a hash index, so
+// loading a large dictionary stays linear.
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,9 +19,29 @@
 
 namespace fh {
 
+namespace detail {
+
+// Hashes a dictionary key: texts by their characters, other keys by the standard hash.
+struct DictKeyHash {
+    size_t operator()(const Str& s) const { return std::hash<std::string_view>()(s.str()); }
+    template <class K>
+    size_t operator()(const K& k) const {
+        return std::hash<K>()(k);
+    }
+};
+
+template <class K>
+concept HashableKey = std::is_same_v<K, Str> || requires(const K& k) {
+    std::hash<K>()(k);
+};
+
+struct NoIndex {};
+
+}  // namespace detail
+
 template <class K, class V>
 class SerizlizerDictionary {
-public:
+  public:
     using key_type = K;
     using mapped_type = V;
 
@@ -49,7 +73,9 @@ public:
     bool Remove(const K& k) {
         int i = Find(k);
         if (i < 0) return false;
+        if constexpr (kIndexed) index_.erase(slots_[i].key);
         slots_[i].used = false;
+        slots_[i].key = K{};
         slots_[i].value = V{};
         slots_[i].nextFree = freeList_;
         freeList_ = i;
@@ -60,6 +86,7 @@ public:
     void Clear() {
         if (count_ > 0) {
             slots_.clear();
+            if constexpr (kIndexed) index_.clear();
             count_ = 0;
             freeList_ = -1;
             freeCount_ = 0;
@@ -115,7 +142,7 @@ public:
     // For the loader: restores the stored change counter.
     void SetVersion(int v) { version_ = v; }
 
-private:
+  private:
     struct Slot {
         K key{};
         V value{};
@@ -123,10 +150,17 @@ private:
         int nextFree = -1;
     };
 
+    static constexpr bool kIndexed = detail::HashableKey<K>;
+
     int Find(const K& k) const {
-        for (int i = 0; i < count_; ++i)
-            if (slots_[i].used && slots_[i].key == k) return i;
-        return -1;
+        if constexpr (kIndexed) {
+            auto it = index_.find(k);
+            return it == index_.end() ? -1 : it->second;
+        } else {
+            for (int i = 0; i < count_; ++i)
+                if (slots_[i].used && slots_[i].key == k) return i;
+            return -1;
+        }
     }
     void Insert(const K& k, V v) {
         int i;
@@ -135,14 +169,17 @@ private:
             freeList_ = slots_[i].nextFree;
             --freeCount_;
         } else {
-            if (hashSize_ == 0) hashSize_ = NextPrime(0);
-            else if (count_ == hashSize_) hashSize_ = NextPrime(2 * count_);
+            if (hashSize_ == 0)
+                hashSize_ = NextPrime(0);
+            else if (count_ == hashSize_)
+                hashSize_ = NextPrime(2 * count_);
             i = count_++;
             slots_.resize(count_);
         }
         slots_[i].key = k;
         slots_[i].value = std::move(v);
         slots_[i].used = true;
+        if constexpr (kIndexed) index_.emplace(k, i);
         slots_[i].nextFree = -1;
         ++version_;
     }
@@ -169,6 +206,7 @@ private:
     }
 
     std::vector<Slot> slots_;
+    std::conditional_t<kIndexed, std::unordered_map<K, int, detail::DictKeyHash>, detail::NoIndex> index_;
     int count_ = 0;
     int freeList_ = -1;
     int freeCount_ = 0;
