@@ -306,6 +306,27 @@ class Reader {
     }
 };
 
+// The dictionary's XML-serializable operations: WriteXml writes the entries into the element the caller
+// opened for the dictionary; ReadXml adds the entries held by the dictionary's element (none when it is
+// empty). GetSchema gives no schema.
+template <class K, class V>
+Result<void> WriteXml(pugi::xml_node el, const SerizlizerDictionary<K, V>& d) {
+    Writer w;
+    w.WriteDictionary(el, d);
+    if (!w.error.empty()) return Err(w.error);
+    return Ok();
+}
+template <class K, class V>
+Result<void> ReadXml(const pugi::xml_node& el, SerizlizerDictionary<K, V>& d) {
+    Reader r;
+    r.ReadDictionary(el, d);
+    if (!r.error.empty()) return Err(r.error, ErrorCode::invalid);
+    return Ok();
+}
+inline std::nullptr_t GetSchema() {
+    return nullptr;
+}
+
 // A whole document for `data`, rooted at its class's element, as the serializer writes it.
 template <class T>
 Result<std::string> ToDocument(const Ref<T>& data) {

@@ -69,9 +69,9 @@ TEST(SerizlizerDictionary, SortKeepsValuesWithTheirKeys) {
 TEST(SerizlizerDictionaryXml, WriteOfAnEmptyDictionaryWritesNothing) {
     pugi::xml_document doc;
     auto el = doc.append_child("items");
-    xml::Writer w;
-    w.WriteDictionary(el, IntDict());
+    ASSERT_TRUE(xml::WriteXml(el, IntDict()));
     EXPECT_FALSE(el.first_child());
+    EXPECT_EQ(xml::GetSchema(), nullptr);
 }
 
 TEST(SerizlizerDictionaryXml, RoundTripKeepsTheEnumerationOrder) {
@@ -80,13 +80,10 @@ TEST(SerizlizerDictionaryXml, RoundTripKeepsTheEnumerationOrder) {
     d.Add(7, 70);
     pugi::xml_document doc;
     auto el = doc.append_child("items");
-    xml::Writer w;
-    w.WriteDictionary(el, d);
-    ASSERT_TRUE(w.error.empty());
+    ASSERT_TRUE(xml::WriteXml(el, d));
     IntDict back;
-    xml::Reader r;
-    r.ReadDictionary(el, back);
-    ASSERT_TRUE(r.error.empty()) << r.error;
+    auto r = xml::ReadXml(el, back);
+    ASSERT_TRUE(r) << r.message();
     EXPECT_EQ(back.Keys(), (std::vector<int>{2, 7, 9}));
     EXPECT_EQ(back.Get(7), 70);
 }
@@ -97,9 +94,7 @@ TEST(SerizlizerDictionaryXml, RepeatedKeyFailsAndKeepsTheEntriesBeforeIt) {
         doc.load_string("<d><int>1</int><int>10</int><int>2</int><int>20</int><int>1</int><int>30</int>"
                         "<int>4</int><int>40</int></d>"));
     IntDict d;
-    xml::Reader r;
-    r.ReadDictionary(doc.document_element(), d);
-    EXPECT_FALSE(r.error.empty());
+    EXPECT_FALSE(xml::ReadXml(doc.document_element(), d));
     EXPECT_EQ(d.Keys(), (std::vector<int>{1, 2}));
     EXPECT_EQ(d.Get(1), 10);
 }
@@ -110,12 +105,10 @@ TEST(SerizlizerDictionaryXml, TextKeysAndRecordListValues) {
     d.Add("乙", nullptr);
     pugi::xml_document doc;
     auto el = doc.append_child("d");
-    xml::Writer w;
-    w.WriteDictionary(el, d);
+    ASSERT_TRUE(xml::WriteXml(el, d));
     SerizlizerDictionary<Str, List<int>> back;
-    xml::Reader r;
-    r.ReadDictionary(el, back);
-    ASSERT_TRUE(r.error.empty()) << r.error;
+    auto r = xml::ReadXml(el, back);
+    ASSERT_TRUE(r) << r.message();
     EXPECT_EQ(back.Keys(), (std::vector<Str>{"甲", "乙"}));
     EXPECT_EQ(*back.Get("甲"), (std::vector<int>{1, 2}));
     EXPECT_FALSE(back.Get("乙"));
