@@ -178,6 +178,7 @@ ShapeResult TriggerGrid::AddPiece(ColliderId id, bool circle, const b2CircleShap
     }
     hot_[piece] = PieceHot{};
     hot_[piece].circle = circle;
+    hot_[piece].used = true;
     hot_[piece].collider = id.slot;
     col->pieces.push_back(piece);
     RefreshPieces(*col, id.slot);
@@ -216,9 +217,9 @@ void TriggerGrid::RefreshPieces(const Collider& c, uint32_t slot) {
     }
 }
 
-void TriggerGrid::Touch(const Collider& c) {
+void TriggerGrid::Touch(const Collider& c, bool cellsChanged) {
     if (c.motion == Motion::Static) {
-        staticCellsDirty_ = true;
+        if (cellsChanged) staticCellsDirty_ = true;
         staticPairsDirty_ = true;
     } else {
         movingCellsDirty_ = true;
@@ -237,6 +238,7 @@ bool TriggerGrid::Remove(ColliderId id) {
     Touch(*c);
     for (uint32_t p : c->pieces) {
         hot_[p].active = false;
+        hot_[p].used = false;
         freePieces_.push_back(p);
     }
     c->pieces.clear();
@@ -278,7 +280,8 @@ bool TriggerGrid::SetEnabled(ColliderId id, bool enabled) {
     if (c->enabled == enabled) return true;
     c->enabled = enabled;
     RefreshPieces(*c, id.slot);
-    Touch(*c);
+    // Static cells keep switched-off pieces, so switching probes on and off costs no rebuild.
+    Touch(*c, false);
     if (!enabled) ForgetPairsOf(id.slot);
     return true;
 }
@@ -288,7 +291,7 @@ bool TriggerGrid::SetLayer(ColliderId id, int layer) {
     if (!c || layer < 0 || layer >= layers_.count()) return false;
     c->layer = static_cast<int8_t>(layer);
     RefreshPieces(*c, id.slot);
-    Touch(*c);
+    Touch(*c, false);
     return true;
 }
 
@@ -380,7 +383,7 @@ void TriggerGrid::BuildCells(bool moving, std::vector<uint32_t>& start, std::vec
     // Counting pass into start[i + 1], then prefix sums, then a filling pass.
     for (uint32_t p = 0; p < hot_.size(); ++p) {
         const PieceHot& h = hot_[p];
-        if (!h.active || h.moving != moving) continue;
+        if (!(moving ? h.active && h.moving : h.used && !h.moving)) continue;
         for (int y = h.y0; y <= h.y1; ++y) {
             for (int x = h.x0; x <= h.x1; ++x) ++start[static_cast<size_t>(CellIndex(x, y)) + 1];
         }
@@ -389,7 +392,7 @@ void TriggerGrid::BuildCells(bool moving, std::vector<uint32_t>& start, std::vec
     items.resize(start.back());
     for (uint32_t p = 0; p < hot_.size(); ++p) {
         const PieceHot& h = hot_[p];
-        if (!h.active || h.moving != moving) continue;
+        if (!(moving ? h.active && h.moving : h.used && !h.moving)) continue;
         for (int y = h.y0; y <= h.y1; ++y) {
             for (int x = h.x0; x <= h.x1; ++x) items[start[static_cast<size_t>(CellIndex(x, y))]++] = p;
         }
@@ -399,18 +402,22 @@ void TriggerGrid::BuildCells(bool moving, std::vector<uint32_t>& start, std::vec
     start[0] = 0;
 }
 
-void TriggerGrid::EnsureStatic() const {
-    if (staticCellsDirty_) {
-        BuildCells(false, staticStart_, staticItems_);
-        staticCellsDirty_ = false;
-        staticPairsDirty_ = true;
-    }
+void TriggerGrid::EnsureStaticCells() const {
+    if (!staticCellsDirty_) return;
+    BuildCells(false, staticStart_, staticItems_);
+    staticCellsDirty_ = false;
+    staticPairsDirty_ = true;
+}
+
+void TriggerGrid::EnsureStaticPairs() const {
+    EnsureStaticCells();
     if (!staticPairsDirty_) return;
     staticPairs_.clear();
     for (int cell = 0; cell < nx_ * ny_; ++cell) {
         const uint32_t b = staticStart_[cell], e = staticStart_[cell + 1];
         for (uint32_t i = b; i < e; ++i) {
             const uint32_t p = staticItems_[i];
+            if (!hot_[p].active) continue;
             for (uint32_t j = i + 1; j < e; ++j) {
                 const uint32_t q = staticItems_[j];
                 if (MayPair(hot_[p], hot_[q]) && RefCell(hot_[p], hot_[q], cell % nx_, cell / nx_) &&
@@ -432,7 +439,7 @@ void TriggerGrid::EnsureMoving() const {
 }
 
 std::span<const Contact> TriggerGrid::Step() {
-    EnsureStatic();
+    EnsureStaticPairs();
     EnsureMoving();
     pairs_.assign(staticPairs_.begin(), staticPairs_.end());
     for (uint32_t p = 0; p < hot_.size(); ++p) {
@@ -504,7 +511,7 @@ uint32_t TriggerGrid::NextStamp() const {
 
 template <class F>
 void TriggerGrid::ForEachPieceIn(const b2AABB& box, F&& f) const {
-    EnsureStatic();
+    EnsureStaticCells();
     EnsureMoving();
     const uint32_t stamp = NextStamp();
     const CellRange r = Cells(box);

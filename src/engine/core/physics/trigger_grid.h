@@ -152,7 +152,8 @@ class TriggerGrid {
         ObjectId owner = 0;
         int8_t layer = 0;
         bool circle = true;
-        bool active = false;  // alive, enabled and placed
+        bool used = false;    // belongs to a collider
+        bool active = false;  // and that collider is enabled
         bool moving = false;
         // Cells covered.
         int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -170,7 +171,7 @@ class TriggerGrid {
     ShapeResult AddPiece(ColliderId id, bool circle, const b2CircleShape* c, const b2PolygonShape* poly);
     void Place(uint32_t piece);
     void RefreshPieces(const Collider& c, uint32_t slot);
-    void Touch(const Collider& c);
+    void Touch(const Collider& c, bool cellsChanged = true);
     void ForgetPairsOf(uint32_t slot);
 
     int CellX(float x) const;
@@ -184,7 +185,8 @@ class TriggerGrid {
 
     void BuildCells(bool moving, std::vector<uint32_t>& start, std::vector<uint32_t>& items) const;
     void SetAngle(Collider& c, float angle);
-    void EnsureStatic() const;
+    void EnsureStaticCells() const;
+    void EnsureStaticPairs() const;
     void EnsureMoving() const;
     template <class F>
     void ForEachPieceIn(const b2AABB& box, F&& f) const;

@@ -87,11 +87,12 @@ TEST_F(TriggerWorldTest, ObjectDestroyedEarlierInTheDispatchGetsNoContact) {
 TEST_F(TriggerWorldTest, DelayedDestroyStillReceivesContactsUntilDue) {
     Circle("city", {0, 0}, 1, Motion::Static);
     GameObject* troop = Circle("troop", {5, 0}, 0.5f);
+    const uint64_t troopId = troop->id();
     Destroy(troop, 1.0f);
     troop->SetPosition(Vec3{1, 0});
     EXPECT_EQ(Frame(), (Log{"city>troop", "troop>city"}));
     for (int i = 0; i < 70; ++i) scene.Frame(1.0f / 60);
-    EXPECT_EQ(scene.Find(troop->id()), nullptr);
+    EXPECT_EQ(scene.Find(troopId), nullptr);
     EXPECT_EQ(world.grid().colliderCount(), 1u);
 }
 
