@@ -15,13 +15,13 @@ void Label::set_text(std::string_view text) {
     if (text == text_) return;
     text_ = std::string(text);
     Glyphs::AddText(text_);
-    dirty_ = true;
+    Touch();
 }
 
 void Label::set_font_size(float s) {
     if (!(s > 0)) return;
     font_size_ = s;
-    dirty_ = true;
+    Touch();
 }
 
 TextStyle Label::BaseStyle() const {
@@ -71,15 +71,20 @@ std::string Label::LinkAt(float screen_x, float screen_y) const {
 }
 
 Vec2 Label::PreferredSize() const {
-    const TextStyle base = BaseStyle();
-    const auto runs = rich_text_ ? ParseRichText(text_, base) : PlainRuns(text_, base);
-    LayoutOptions options;
-    options.line_spacing = line_spacing_;
-    const TextLayout unwrapped = LayoutText(runs, CurrentTextMeasure(), options);
+    if (preferred_dirty_ || preferred_generation_ != TextMeasureGeneration()) {
+        const TextStyle base = BaseStyle();
+        const auto runs = rich_text_ ? ParseRichText(text_, base) : PlainRuns(text_, base);
+        LayoutOptions options;
+        options.line_spacing = line_spacing_;
+        const TextLayout unwrapped = LayoutText(runs, CurrentTextMeasure(), options);
+        preferred_ = {unwrapped.width, unwrapped.height};
+        preferred_dirty_ = false;
+        preferred_generation_ = TextMeasureGeneration();
+    }
+    // A wrapping label keeps its width and takes the height of its lines; any other takes its text's size.
     const Vec2 own = RectSize();
-    // A label keeps its own width in a vertical list unless its text is wider; the height is the text's.
-    return {std::max(own.x, unwrapped.width),
-            wrap_ && own.x > 0 ? std::max(Layout().height, 1.0f) : unwrapped.height};
+    if (wrap_ && own.x > 0) return {own.x, Layout().height};
+    return preferred_;
 }
 
 void Label::PointerClick(const PointerEvent& e) {

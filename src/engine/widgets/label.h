@@ -21,7 +21,7 @@ class Label : public Widget {
     void set_text(std::string_view text);
 
     const Color& color() const { return color_; }
-    void set_color(const Color& c) { color_ = c, dirty_ = true; }
+    void set_color(const Color& c) { color_ = c, Touch(); }
     const Color& outline_color() const { return outline_color_; }
     void set_outline_color(const Color& c) { outline_color_ = c; }
     // Outline thickness in pixels; 0 draws none.
@@ -30,17 +30,17 @@ class Label : public Widget {
     float font_size() const { return font_size_; }
     void set_font_size(float s);
     bool bold() const { return bold_; }
-    void set_bold(bool b) { bold_ = b, dirty_ = true; }
+    void set_bold(bool b) { bold_ = b, Touch(); }
     HAlign h_align() const { return h_align_; }
-    void set_h_align(HAlign a) { h_align_ = a, dirty_ = true; }
+    void set_h_align(HAlign a) { h_align_ = a, Touch(); }
     VAlign v_align() const { return v_align_; }
     void set_v_align(VAlign a) { v_align_ = a; }
     bool wrap() const { return wrap_; }
-    void set_wrap(bool w) { wrap_ = w, dirty_ = true; }
+    void set_wrap(bool w) { wrap_ = w, Touch(); }
     bool rich_text() const { return rich_text_; }
-    void set_rich_text(bool r) { rich_text_ = r, dirty_ = true; }
+    void set_rich_text(bool r) { rich_text_ = r, Touch(); }
     float line_spacing() const { return line_spacing_; }
-    void set_line_spacing(float s) { line_spacing_ = s, dirty_ = true; }
+    void set_line_spacing(float s) { line_spacing_ = s, Touch(); }
 
     // The text laid out at the label's current width.
     const TextLayout& Layout() const;
@@ -61,6 +61,7 @@ class Label : public Widget {
 
   private:
     TextStyle BaseStyle() const;
+    void Touch() { dirty_ = preferred_dirty_ = true; }
 
     std::string text_;
     Color color_{1, 1, 1, 1};
@@ -76,6 +77,10 @@ class Label : public Widget {
 
     mutable TextLayout layout_;
     mutable bool dirty_ = true;
+    // The unwrapped size, cached like the layout: lists ask for it every frame.
+    mutable Vec2 preferred_;
+    mutable bool preferred_dirty_ = true;
+    mutable unsigned preferred_generation_ = 0;
     mutable float laid_width_ = -1;
     mutable unsigned laid_generation_ = 0;
 };

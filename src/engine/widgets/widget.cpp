@@ -195,6 +195,18 @@ Vec2 Widget::LocalToScreen(Vec2 local) const {
     return {t.origin.x + local.x * t.scale.x, t.origin.y + local.y * t.scale.y};
 }
 
+Vec2 Widget::ScreenToPivotLocal(Vec2 screen) const {
+    const Vec2 local = ScreenToLocal(screen);
+    const Vec2 rs = RectSize();
+    return {local.x - pivot_.x * rs.x, pivot_.y * rs.y - local.y};
+}
+
+Vec2 Widget::PivotInParent() const {
+    const Vec2 rs = RectSize();
+    const Vec2 at = LocalToScreen({pivot_.x * rs.x, pivot_.y * rs.y});
+    return parent_ ? parent_->ScreenToPivotLocal(at) : at;
+}
+
 void Widget::set_alpha(float alpha) {
     alpha_ = std::clamp(alpha, 0.0f, 1.0f);
 }
@@ -222,15 +234,28 @@ void Widget::PlaceChildren() {
     for (const auto& c : children_)
         if (c->active_ && !c->destroyed_) shown.push_back(c.get());
 
-    // Sizes along the axis first, so that a list fitting its content knows its size before placing.
-    float along = vertical ? spec.pad_top : spec.pad_left;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const Vec2 ps = shown[i]->PreferredSize();
-        along += (vertical ? ps.y : ps.x) + (i + 1 < shown.size() ? spec.spacing : 0);
+    // Fitting the content changes only the size along the axis, so the room across is known now.
+    const Vec2 before = RectSize();
+    const float cross_room =
+        vertical ? before.x - spec.pad_left - spec.pad_right : before.y - spec.pad_top - spec.pad_bottom;
+    // Children take their cross size first: a wrapping label's height depends on its width.
+    std::vector<Vec2> sizes;
+    sizes.reserve(shown.size());
+    float along = vertical ? spec.pad_top + spec.pad_bottom : spec.pad_left + spec.pad_right;
+    for (Widget* c : shown) {
+        if (spec.stretch_cross) {
+            const Vec2 cur = c->RectSize();
+            c->anchor_min_ = c->anchor_max_ = {0, 0};
+            c->size_ = vertical ? Vec2{cross_room, cur.y} : Vec2{cur.x, cross_room};
+        }
+        Vec2 cs = c->PreferredSize();
+        if (spec.stretch_cross) (vertical ? cs.x : cs.y) = cross_room;
+        sizes.push_back(cs);
+        along += vertical ? cs.y : cs.x;
     }
-    along += vertical ? spec.pad_bottom : spec.pad_right;
+    if (shown.size() > 1) along += spec.spacing * static_cast<float>(shown.size() - 1);
     if (spec.fit_content) {
-        // Only the size along the axis follows the content; anchors along it collapse to one point.
+        // Anchors along the axis collapse to one point so that the size is the content's.
         if (vertical) {
             anchor_max_.y = anchor_min_.y;
             size_.y = along;
@@ -240,13 +265,10 @@ void Widget::PlaceChildren() {
         }
     }
 
-    const Vec2 own = RectSize();
-    const float cross_room =
-        vertical ? own.x - spec.pad_left - spec.pad_right : own.y - spec.pad_top - spec.pad_bottom;
     float cursor = vertical ? spec.pad_top : spec.pad_left;
-    for (Widget* c : shown) {
-        Vec2 cs = c->PreferredSize();
-        if (spec.stretch_cross) (vertical ? cs.x : cs.y) = cross_room;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        Widget* c = shown[i];
+        const Vec2 cs = sizes[i];
         float cross = 0;
         const float cross_size = vertical ? cs.x : cs.y;
         if (spec.cross_align == Align::kCenter)

@@ -132,6 +132,11 @@ class Widget {
     // A screen point in this widget's own units, origin at its top-left corner.
     Vec2 ScreenToLocal(Vec2 screen) const;
     Vec2 LocalToScreen(Vec2 local) const;
+    // A screen point relative to this widget's pivot, y up, in its own units (the local coordinates
+    // of a UI rectangle).
+    Vec2 ScreenToPivotLocal(Vec2 screen) const;
+    // This widget's pivot in its parent's pivot coordinates (its local position).
+    Vec2 PivotInParent() const;
 
     // --- fading group: one opacity for this widget and everything under it
     float alpha() const { return alpha_; }

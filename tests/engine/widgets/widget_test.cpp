@@ -423,6 +423,42 @@ TEST(Layout, RebuildStacksShownChildrenWithSpacingAndPadding) {
     EXPECT_FLOAT_EQ(b->ScreenRect().x, 160);
 }
 
+TEST(Layout, AWrappingLabelInAListTakesItsHeightFromTheListWidth) {
+    SetTextMeasure(nullptr);
+    Widget root("root");
+    root.set_pivot({0, 0});
+    root.set_size({500, 500});
+    Widget* list = root.Add<Widget>("list");
+    list->SetAnchors({0, 0}, {1, 0});
+    list->set_pivot({0, 0});
+    list->set_size({-400, 0});  // 100 wide
+    LayoutSpec spec;
+    spec.stretch_cross = true;
+    spec.fit_content = true;
+    list->SetLayout(spec);
+    Label* text = list->Add<Label>("des", "一二三四五六七八九十");  // 200 px at size 20
+    text->set_font_size(20);
+    text->set_size({400, 10});
+    root.RebuildLayout();
+    EXPECT_FLOAT_EQ(text->RectSize().x, 100);
+    EXPECT_EQ(text->line_count(), 2);
+    EXPECT_FLOAT_EQ(list->RectSize().y, 50);
+}
+
+TEST(WidgetRect, PivotCoordinatesCountFromThePivotUpwards) {
+    Widget root("root");
+    root.set_pivot({0, 0});
+    root.set_size({1000, 600});
+    Widget* panel = root.Add<Widget>("panel");  // centred, 400 × 200
+    panel->set_size({400, 200});
+    Widget* knob = panel->Add<Widget>("knob");
+    knob->set_size({20, 20});
+    knob->set_position({50, -40});  // right of and above the centre on the screen
+    EXPECT_EQ(panel->ScreenToPivotLocal({500, 300}), (Vec2{0, 0}));
+    EXPECT_EQ(panel->ScreenToPivotLocal({600, 250}), (Vec2{100, 50}));
+    EXPECT_EQ(knob->PivotInParent(), (Vec2{50, 40}));
+}
+
 TEST(Action, RemoveOneListenerById) {
     Action<int> action;
     int sum = 0;
