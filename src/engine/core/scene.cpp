@@ -204,6 +204,8 @@ void Scene::Register(GameObject* g) {
 }
 
 void Scene::Register(Component* c) {
+    static uint64_t serials = 0;
+    c->serial_ = ++serials;
     c->createdFrame_ = frame_;
     c->slot_ = updates_.size();
     updates_.push_back(c);

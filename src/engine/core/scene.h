@@ -47,6 +47,10 @@ class Component {
     // Shorthands for the owner's state.
     Scene& scene() const;
     bool started() const { return started_; }
+    // Set at once by Destroy (of the component or its object).
+    bool destroyed() const { return destroyed_; }
+    // Increasing in creation order, never reused within a run.
+    uint64_t serial() const { return serial_; }
     // A disabled component gets no Start or Update (it still gets OnDestroy and triggers).
     bool enabled = true;
 
@@ -57,6 +61,7 @@ class Component {
     GameObject* owner_ = nullptr;
     int64_t createdFrame_ = 0;
     size_t slot_ = 0;  // index in the scene's update list
+    uint64_t serial_ = 0;
     bool started_ = false;
     bool destroyed_ = false;
     bool goneCalled_ = false;  // OnDestroy has run
@@ -265,6 +270,44 @@ class Scene {
         std::function<void()> action;
     };
     std::vector<Deferred> deferred_, deferredRun_;
+};
+
+// A reference that turns null when its object is destroyed (a raw pointer would dangle).
+class ObjectRef {
+  public:
+    ObjectRef() = default;
+    ObjectRef(GameObject* g) : scene_(g ? &g->scene() : nullptr), id_(g && !g->destroyed() ? g->id() : 0) {}
+    GameObject* get() const { return scene_ && id_ ? scene_->Find(id_) : nullptr; }
+    GameObject* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    uint64_t id() const { return id_; }
+    friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.id_ == b.id_; }
+
+  private:
+    Scene* scene_ = nullptr;
+    uint64_t id_ = 0;
+};
+
+// The same for a component: null once the component or its object is destroyed.
+template <class T>
+class ComponentRef {
+  public:
+    ComponentRef() = default;
+    ComponentRef(T* c) : object_(c ? &c->gameObject() : nullptr), serial_(c ? c->serial() : 0) {}
+    T* get() const {
+        GameObject* g = object_.get();
+        if (!g) return nullptr;
+        // By serial, not by address: a freed component's address may be reused.
+        for (auto& p : g->components())
+            if (p->serial() == serial_) return p->destroyed() ? nullptr : static_cast<T*>(p.get());
+        return nullptr;
+    }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+  private:
+    ObjectRef object_;
+    uint64_t serial_ = 0;
 };
 
 // Templates are factories keyed by resource path ("城", "UI/漂浮文字"): the factory fills a new object with

@@ -503,3 +503,32 @@ TEST(SceneLifetime, DestroyingTheSceneCallsOnDestroy) {
 
 }  // namespace
 }  // namespace fh
+
+namespace fh {
+namespace {
+
+TEST(SceneRefs, ReferencesTurnNullOnDestroy) {
+    Scene scene;
+    GameObject* g = GameObject::Create("troop");
+    struct Body : Component {};
+    Body* body = g->AddComponent<Body>();
+    Body* other = GameObject::Create("city")->AddComponent<Body>();
+    ObjectRef ref(g);
+    ComponentRef<Body> bodyRef(body), otherRef(other);
+    EXPECT_EQ(ref.get(), g);
+    EXPECT_EQ(bodyRef.get(), body);
+    Destroy(g);
+    EXPECT_FALSE(ref);  // at once, not only at the frame end
+    EXPECT_FALSE(bodyRef);
+    scene.Frame(0.1f);
+    EXPECT_EQ(ref.get(), nullptr);
+    Destroy(other);
+    EXPECT_EQ(otherRef.get(), nullptr);
+    scene.Frame(0.1f);
+    EXPECT_EQ(otherRef.get(), nullptr);  // the object lives on, the component is gone
+    EXPECT_FALSE(ObjectRef());
+    EXPECT_FALSE(ComponentRef<Body>());
+}
+
+}  // namespace
+}  // namespace fh
