@@ -39,6 +39,7 @@ LayerMask Layers::Mask(std::initializer_list<std::string_view> names) {
 
 void Layers::SetCollides(int a, int b, bool collides) {
     if (a < 0 || b < 0 || a >= kMaxLayers || b >= kMaxLayers) return;
+    ++version_;
     if (collides) {
         sees_[a] |= Bit(b);
         sees_[b] |= Bit(a);

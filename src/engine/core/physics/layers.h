@@ -35,12 +35,15 @@ class Layers {
     void SetCollides(int a, int b, bool collides);
     bool Collides(int a, int b) const { return InRange(a) && InRange(b) && ((sees_[a] >> b) & 1u); }
     LayerMask Sees(int layer) const { return InRange(layer) ? sees_[layer] : 0; }
+    // Counts changes of the matrix, so caches built on it know when to go.
+    uint32_t version() const { return version_; }
 
   private:
     static bool InRange(int layer) { return static_cast<unsigned>(layer) < kMaxLayers; }
 
     std::vector<std::string> names_;
     std::array<LayerMask, kMaxLayers> sees_;
+    uint32_t version_ = 0;
 };
 
 }  // namespace fh::physics

@@ -411,7 +411,8 @@ void TriggerGrid::EnsureStaticCells() const {
 
 void TriggerGrid::EnsureStaticPairs() const {
     EnsureStaticCells();
-    if (!staticPairsDirty_) return;
+    if (!staticPairsDirty_ && staticPairsLayers_ == layers_.version()) return;
+    staticPairsLayers_ = layers_.version();
     staticPairs_.clear();
     for (int cell = 0; cell < nx_ * ny_; ++cell) {
         const uint32_t b = staticStart_[cell], e = staticStart_[cell + 1];

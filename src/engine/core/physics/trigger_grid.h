@@ -213,6 +213,7 @@ class TriggerGrid {
     mutable bool movingCellsDirty_ = true;
     mutable bool staticPairsDirty_ = true;
     mutable std::vector<uint64_t> staticPairs_;
+    mutable uint32_t staticPairsLayers_ = 0;  // the layer matrix's version they were found with
 
     std::vector<uint64_t> pairs_;     // this step's overlapping collider pairs, sorted
     std::vector<uint64_t> previous_;  // last step's

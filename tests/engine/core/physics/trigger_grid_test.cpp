@@ -156,6 +156,21 @@ TEST(TriggerGrid, LayerMatrixDecidesWhoSeesWhom) {
     EXPECT_EQ(l.Mask({"troop", "cityD"}), Layers::Bit(troop) | Layers::Bit(cityD));
 }
 
+// Changing the matrix mid-battle ends or starts pairs at the next step, static pairs included.
+TEST(TriggerGrid, LayerMatrixChangeReachesCachedStaticPairs) {
+    TriggerGrid g;
+    const int zone = g.layers().Id("terrain"), probe = g.layers().Id("cityD");
+    Box(g, 1, {0, 0}, {2, 2}, Motion::Static, zone);
+    Circle(g, 2, {0, 0}, 0.5f, Motion::Static, probe);
+    Circle(g, 3, {0.5f, 0}, 0.5f, Motion::Moving, probe);
+    EXPECT_EQ(ToPairs(g.Step()), (Pairs{{1, 2}, {1, 3}, {2, 3}}));
+    g.layers().SetCollides(zone, probe, false);
+    EXPECT_TRUE(g.Step().empty());
+    EXPECT_FALSE(g.Touching({0, 0}, {1, 0}));
+    g.layers().SetCollides(zone, probe, true);
+    EXPECT_EQ(ToPairs(g.Step()), (Pairs{{1, 2}, {1, 3}}));
+}
+
 TEST(TriggerGrid, CollidersOfOneObjectNeverTouch) {
     TriggerGrid g;
     Circle(g, 1, {0, 0}, 1, Motion::Static);
