@@ -47,6 +47,7 @@ std::string HelpText();
 // Steps run in the order they were added; the first that fails stops start-up with its message.
 using StartupStep = std::function<Result<void>()>;
 void AddStartupStep(std::string name, StartupStep step);
+void RemoveStartupStep(const std::string& name);
 std::vector<std::string> StartupStepNames();
 
 // The one start-up sequence: data folders, preferences, log, fonts (when `stage` has a UI), then the

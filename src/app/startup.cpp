@@ -38,11 +38,17 @@ Result<void> DataFolders(const Options& o) {
 }
 
 // The game's own start-up steps, run after the engine's, in this order. Later layers add theirs here.
-void RegisterGameSteps() { AddStartupStep("玩家档案", ProfileStartupStep); }
+void RegisterGameSteps() {
+    AddStartupStep("玩家档案", ProfileStartupStep);
+}
 }  // namespace
 
 void AddStartupStep(std::string name, StartupStep step) {
     Steps().push_back({std::move(name), std::move(step)});
+}
+
+void RemoveStartupStep(const std::string& name) {
+    std::erase_if(Steps(), [&](const NamedStep& s) { return s.name == name; });
 }
 
 std::vector<std::string> StartupStepNames() {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/scene.h"
+#include "engine/widgets/glyphs.h"
 
 namespace fh::gfx {
 
@@ -158,6 +159,10 @@ void LineRenderer::Draw(DrawList& out) const {
 }
 
 void TextLabel::Draw(DrawList& out) const {
+    if (text != registered_) {
+        widgets::Glyphs::AddText(text);
+        registered_ = text;
+    }
     out.Text({text, transform.position, height * std::abs(transform.scale.y), color, align, outline});
 }
 

@@ -110,6 +110,9 @@ class TextLabel : public Renderer {
     Rgba outline{0, 0, 0, 0};
     TextAlign align = TextAlign::Center;
     void Draw(DrawList& out) const override;
+
+  private:
+    mutable std::string registered_;  // the text last handed to the font's glyph set
 };
 
 // Named boolean parameters that choose a figure's pose.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "engine/widgets/glyphs.h"
 #include "engine/widgets/ui_layer.h"
 
 namespace fh {
@@ -73,7 +74,8 @@ void UiHost::NewFrame(const InputState& in, int width, int height, float dt) {
     ImGui::SetCurrentContext(ctx_);
     if (inFrame_) ImGui::EndFrame();
     ImGuiIO& io = ImGui::GetIO();
-    if (io.Fonts->Fonts.empty()) BuildFonts();
+    // A text with a glyph the atlas lacks was registered: build the atlas again (the canvas re-uploads).
+    if (io.Fonts->Fonts.empty() || widgets::Glyphs::NeedsRebuild()) BuildFonts();
     io.DisplaySize = ImVec2(float(std::max(width, 1)), float(std::max(height, 1)));
     io.DeltaTime = dt > 0 ? dt : 1e-4f;  // ImGui refuses a zero frame time
 
