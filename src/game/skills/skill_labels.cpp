@@ -7,7 +7,7 @@ namespace fh {
 const std::map<int, std::string_view>& skillPic() {
     static const std::map<int, std::string_view> m = [] {
         std::map<int, std::string_view> t;
-        const std::pair<std::initializer_list<int>, std::string_view> rows[] = {
+        const std::pair<std::vector<int>, std::string_view> rows[] = {
             {{1}, "征兵"},
             {{2}, "天禄"},
             {{3, 4}, "人口"},
