@@ -462,9 +462,15 @@ class Parser {
     }
 
     // After the message end: the root, every reference, and what each slot type admits.
+    // Problems found after reading have no offset worth reporting.
+    bool FailAfter(std::string msg) {
+        if (c_.error.empty()) c_.error = std::move(msg);
+        return false;
+    }
+
     bool Check() {
         if (g_.root <= 0 || !g_.byId.count(g_.root))
-            return Fail("root object " + std::to_string(g_.root) + " is not in the file");
+            return FailAfter("root object " + std::to_string(g_.root) + " is not in the file");
         for (const auto& o : g_.objects) {
             if (o.kind == ObjKind::Class) {
                 const auto& types = g_.classes[o.info].types;
@@ -482,7 +488,7 @@ class Parser {
     bool CheckSlot(const TypeInfo& t, const Value& v) {
         if (v.kind != Value::Kind::Reference) return true;
         const Object* target = g_.Find(v.ref());
-        if (!target) return Fail("reference to missing object " + std::to_string(v.ref()));
+        if (!target) return FailAfter("reference to missing object " + std::to_string(v.ref()));
         bool ok = true;
         switch (t.type) {
             case BinType::String:
@@ -501,8 +507,8 @@ class Parser {
                 break;
         }
         if (!ok)
-            return Fail("object " + std::to_string(v.ref()) +
-                        " does not match the type of the slot that refers to it");
+            return FailAfter("object " + std::to_string(v.ref()) +
+                             " does not match the type of the slot that refers to it");
         return true;
     }
 
