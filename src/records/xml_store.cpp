@@ -249,9 +249,10 @@ void DeclareNamespaces(pugi::xml_node el) {
 
 Result<void> ParseDocument(std::string_view text, pugi::xml_document& doc, const std::string& rootName) {
     if (text.size() > kMaxFileBytes) return Err("XML 文件过大", ErrorCode::invalid);
-    // Line ends are kept as written, so "\r\n" inside a text reads back unchanged.
-    auto r = doc.load_buffer(text.data(), text.size(), pugi::parse_default & ~pugi::parse_eol,
-                             pugi::encoding_utf8);
+    // Line ends are kept as written, so "\r\n" inside a text reads back unchanged, and a text of blanks
+    // alone stays a text of blanks.
+    const unsigned flags = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
+    auto r = doc.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
     if (!r)
         return Err("XML 格式错误（第 " + std::to_string(r.offset) + " 字节：" + r.description() + "）",
                    ErrorCode::invalid);

@@ -183,6 +183,20 @@ TEST(XmlDocument, RoundTripsEveryKind) {
     EXPECT_FALSE(r.next->next);
 }
 
+TEST(XmlDocument, TextsKeepTheirBlanksAndLineEnds) {
+    for (const char* text : {"  ", "\r\n", " 前后 ", "\t", "a\r\nb", ""}) {
+        auto a = New<XAll>();
+        a->s = text;
+        a->ls = List<Str>::New({Str(text)});
+        auto doc = xml::ToDocument(a);
+        ASSERT_TRUE(doc);
+        auto back = xml::FromDocument<XAll>(*doc);
+        ASSERT_TRUE(back) << back.message();
+        EXPECT_EQ(back.value()->s, text);
+        EXPECT_EQ((*back.value()->ls)[0], text);
+    }
+}
+
 TEST(XmlDocument, AListFromTheFileReplacesTheConstructorsList) {
     auto back = xml::FromDocument<XAll>("<XAll><li><int>5</int></li></XAll>");
     ASSERT_TRUE(back) << back.message();
