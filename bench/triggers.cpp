@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <random>
 #include <utility>
 #include <vector>
@@ -14,9 +16,33 @@
 #include "engine/core/physics/trigger_world.h"
 #include "engine/core/scene.h"
 
+// Counts operator new, to show that a grid step makes none once warmed up (Box2D allocates with malloc,
+// so its figure says nothing).
+namespace {
+size_t gAllocations = 0;
+}  // namespace
+
+void* operator new(size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+
 namespace {
 
 using fh::Vec2;
+
+// Run after the timed loop: allocations per step over its iterations.
+void CountAllocations(benchmark::State& state, size_t before) {
+    state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(gAllocations - before) /
+                                                       static_cast<double>(state.iterations()));
+}
 using namespace fh::physics;
 
 constexpr int kCities = 200;
@@ -109,6 +135,7 @@ void BM_TriggerGrid(benchmark::State& state) {
     std::vector<int> received(kObjects, 0);
     grid.Step();
     size_t begins = 0;
+    const size_t allocs = gAllocations;
     for (auto _ : state) {
         March(m);
         for (size_t i = 0; i < troops.size(); ++i) grid.SetPose(troops[i], m.troops[i]);
@@ -119,6 +146,7 @@ void BM_TriggerGrid(benchmark::State& state) {
             [&](ObjectId self, ObjectId, ColliderId, ColliderId) { ++received[self]; });
         benchmark::DoNotOptimize(received.data());
     }
+    CountAllocations(state, allocs);
     state.counters["begins/step"] = benchmark::Counter(static_cast<double>(begins) / state.iterations());
 }
 BENCHMARK(BM_TriggerGrid)->Unit(benchmark::kMicrosecond);
@@ -186,6 +214,7 @@ void BM_B2WorldSensors(benchmark::State& state) {
     std::vector<int> received(kObjects, 0);
     world.Step(kDt, 1, 1);
     size_t begins = 0;
+    const size_t allocs = gAllocations;
     for (auto _ : state) {
         March(m);
         for (size_t i = 0; i < troops.size(); ++i) troops[i]->SetTransform({m.troops[i].x, m.troops[i].y}, 0);
@@ -202,6 +231,7 @@ void BM_B2WorldSensors(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(received.data());
     }
+    CountAllocations(state, allocs);
     state.counters["begins/step"] = benchmark::Counter(static_cast<double>(begins) / state.iterations());
 }
 BENCHMARK(BM_B2WorldSensors)->Unit(benchmark::kMicrosecond);
@@ -244,12 +274,14 @@ void BM_TriggerWorldScene(benchmark::State& state) {
         troops.push_back(g);
     }
     world.Step(scene);
+    const size_t allocs = gAllocations;
     for (auto _ : state) {
         March(m);
         for (size_t i = 0; i < troops.size(); ++i) troops[i]->localPosition = m.troops[i];
         world.Step(scene);
         benchmark::DoNotOptimize(hits);
     }
+    CountAllocations(state, allocs);
     state.counters["deliveries/step"] = benchmark::Counter(static_cast<double>(hits) / state.iterations());
 }
 BENCHMARK(BM_TriggerWorldScene)->Unit(benchmark::kMicrosecond);
