@@ -10,11 +10,13 @@ namespace fh {
 
 // The local time now, as the class library's DateTime.Now stores it.
 DateTime 当前本地时间();
+// The author of a new map: "官方" in a development run (the shipped maps), else "".
+Str 新图作者();
 
 struct 战役 {
     static constexpr const char* kClass = "战役";
     Str name = 空串();
-    Str author = 空串();
+    Str author = 新图作者();
     DateTime 创建时间 = 当前本地时间();
     int id = 0;
     int player = 0;

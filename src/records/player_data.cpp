@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "records/map_record.h"
 
@@ -10,6 +11,10 @@ namespace fh {
 
 DateTime 当前本地时间() {
     return Clock::Now();
+}
+
+Str 新图作者() {
+    return Device::IsDevelopmentRun() ? Str("官方") : 空串();
 }
 
 int Record::计算Score(int 难度, float 回合时长, int64_t kill) {

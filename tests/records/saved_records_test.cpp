@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "records/battle_records.h"
 #include "records/player_data.h"
 
@@ -143,6 +145,20 @@ TEST(SavedRecords, FreshBattleDefaults) {
     EXPECT_FLOAT_EQ(g.直辖上限, 1);
     EXPECT_FLOAT_EQ(g.规模税率, 1);
     EXPECT_EQ(g.自动jn, nullptr);
+}
+
+TEST(SavedRecords, NewMapAuthorAndTime) {
+    Clock::SetFixed(DateTime::FromParts(2024, 5, 1, 12, 0, 0));
+    unsetenv("FH_DEV");
+    战役 device;
+    setenv("FH_DEV", "1", 1);
+    战役 dev;
+    unsetenv("FH_DEV");
+    EXPECT_EQ(device.author, "");
+    EXPECT_EQ(dev.author, "官方");
+    EXPECT_EQ(device.创建时间, DateTime::FromParts(2024, 5, 1, 12, 0, 0));
+    EXPECT_FLOAT_EQ(device.规模惩罚基数, 5);
+    Clock::Reset();
 }
 
 TEST(SavedRecords, FactionTargetsAreNotStored) {
