@@ -200,6 +200,33 @@ TEST_F(TriggerWorldTest, DestroyedColliderComponentLeavesTheGrid) {
     EXPECT_EQ(world.ObjectAt({0, 0}), nullptr);
 }
 
+TEST_F(TriggerWorldTest, LayersAndOrderOfComponentsDecideQueriesAndContacts) {
+    const int troopLayer = world.layers().Id("troop"), cityLayer = world.layers().Id("city");
+    world.layers().SetCollides(troopLayer, troopLayer, false);
+    GameObject* city = GameObject::Create("city");
+    ASSERT_TRUE(city->AddComponent<TriggerCollider>(cityLayer, Motion::Static, 1)->AddCircle({}, 1));
+    city->AddComponent<Recorder>(&log);
+    GameObject* a = Circle("a", {0.5f, 0}, 0.5f);
+    GameObject* b = Circle("b", {0.6f, 0}, 0.5f);
+    ASSERT_TRUE(a->GetComponent<TriggerCollider>()->SetLayer(troopLayer));
+    ASSERT_TRUE(b->GetComponent<TriggerCollider>()->SetLayer(troopLayer));
+    EXPECT_FALSE(b->GetComponent<TriggerCollider>()->SetLayer(40));
+    // The city is on top for picking though the troops are newer; the troops do not see each other.
+    EXPECT_EQ(world.ObjectAt({0.5f, 0}), city);
+    EXPECT_EQ(world.ObjectAt({0.5f, 0}, Layers::Bit(troopLayer)), b);
+    EXPECT_EQ(Frame(), (Log{"city>a", "a>city", "city>b", "b>city"}));
+}
+
+TEST_F(TriggerWorldTest, ColliderOnAnUnknownLayerSaysSo) {
+    GameObject* g = GameObject::Create("g");
+    auto* c = g->AddComponent<TriggerCollider>(25);
+    ShapeResult r = c->AddCircle({}, 1);
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find("layer"), std::string::npos);
+    EXPECT_FALSE(c->id().valid());
+    Frame();  // and the step runs on without it
+}
+
 TEST(TriggerWorldLifetime, WorldGoingFirstLeavesCollidersQuiet) {
     Scene scene;
     GameObject* g = GameObject::Create("g");
