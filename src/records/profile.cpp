@@ -115,7 +115,8 @@ std::string SetAsideName(std::string_view id) {
 }
 
 std::string PlayerData::GetInstallationID() {
-    if (Prefs::HasKey(kInstallationKey)) return Prefs::GetString(kInstallationKey);
+    // An empty id would match every profile that has none, so an empty preference counts as missing.
+    if (std::string id = Prefs::GetString(kInstallationKey); !id.empty()) return id;
     fs::path did = PrivateDataDir() / kDidFile;
     if (auto text = ReadFile(did); text && !text->empty()) {
         Prefs::SetString(kInstallationKey, *text);

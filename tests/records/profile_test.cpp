@@ -61,11 +61,14 @@ TEST_F(Profile, InstallationIdPrefersThePreference) {
     EXPECT_EQ(Prefs::GetString("InstallationID"), "from-file");
 }
 
-TEST_F(Profile, EmptyDidFileGetsANewId) {
+TEST_F(Profile, EmptyIdsGetANewOne) {
     Put(dir_ / ".did", "");
+    Prefs::SetString("InstallationID", "");
     std::string id = PlayerData::GetInstallationID();
     EXPECT_FALSE(id.empty());
     EXPECT_EQ(Slurp(dir_ / ".did"), id);
+    EXPECT_EQ(Prefs::GetString("InstallationID"), id);
+    EXPECT_EQ(PlayerData::GetInstallationID(), id);
 }
 
 struct OwnerCase {
