@@ -3,16 +3,19 @@
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_internal.h>
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/sdl/input.h"
 #include "engine/sdl/sdl_init.h"
+#include "engine/widgets/controls.h"
 
 namespace fh {
 
@@ -25,8 +28,15 @@ struct Canvas::Impl {
     int fontW = 0, fontH = 0;
     std::vector<SDL_Vertex> scratch;
     std::vector<int> scratchIdx;
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    std::map<std::string, Picture, std::less<>> pictures;  // by resource path; misses kept as null
 
     ~Impl() {
+        for (auto& [path, p] : pictures)
+            if (p.texture) SDL_DestroyTexture(p.texture);
         if (fontTexture) {
             // The atlas must not keep a pointer to a texture that is gone.
             if (ImGui::GetCurrentContext() && ImGui::GetIO().Fonts->TexID == fontTexture)
@@ -82,6 +92,33 @@ struct Canvas::Impl {
         fontW = w;
         fontH = h;
         atlas->SetTexID(fontTexture);
+    }
+
+    // A picture under the package data folder by resource path ("图标/金币"; .png or .jpg found).
+    const Picture& LoadPicture(const std::string& path) {
+        auto it = pictures.find(path);
+        if (it != pictures.end()) return it->second;
+        Picture pic;
+        fs::path base = PackageDataDir() / fs::path(reinterpret_cast<const char8_t*>(path.c_str()));
+        for (const char* ext : {"", ".png", ".jpg"}) {
+            fs::path f = base;
+            f += ext;
+            std::error_code ec;
+            if (!fs::is_regular_file(f, ec)) continue;
+            int n = 0;
+            unsigned char* px = stbi_load(f.string().c_str(), &pic.w, &pic.h, &n, 4);
+            if (!px) break;
+            pic.texture =
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, pic.w, pic.h);
+            if (pic.texture) {
+                SDL_UpdateTexture(pic.texture, nullptr, px, pic.w * 4);
+                SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+            }
+            stbi_image_free(px);
+            break;
+        }
+        if (!pic.texture) Log::Once("canvas.picture:" + path, "找不到图片: " + path);
+        return pictures.emplace(path, pic).first->second;
     }
 
     void Geometry(SDL_Texture* tex) {
@@ -167,8 +204,21 @@ Key MapKey(SDL_Keycode k) {
 
 }  // namespace
 
-Canvas::Canvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-Canvas::~Canvas() = default;
+Canvas::Canvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+    // Widgets find their pictures through the canvas that draws them.
+    Impl* m = impl_.get();
+    widgets::Image::SetTextureResolver([m](const std::string& path, void** texture, Vec2* size) {
+        const Impl::Picture& p = m->LoadPicture(path);
+        if (!p.texture) return false;
+        if (texture) *texture = p.texture;
+        if (size) *size = {float(p.w), float(p.h)};
+        return true;
+    });
+}
+
+Canvas::~Canvas() {
+    widgets::Image::SetTextureResolver(nullptr);
+}
 
 Result<std::unique_ptr<Canvas>> Canvas::OpenWindow(const WindowOptions& o) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");

@@ -103,6 +103,29 @@ TEST(Headless, ScriptedClickPressesAButton) {
     widgets::Widget::FlushDestroyed();
 }
 
+TEST(Headless, TypedChineseReachesATextFieldWhenEditingEnds) {
+    auto runner = MakeRunner();
+    ASSERT_TRUE(runner);
+    runner->stage().ui().BuildFonts();
+    auto* field = widgets::UiRoot().Add<widgets::TextInput>("名字");
+    field->SetAnchor({0, 0});
+    field->set_pivot({0, 0});
+    field->set_position({100, 300});
+    field->set_size({300, 50});
+    std::vector<std::string> ended;
+    field->on_end_edit.AddListener([&](std::string t) { ended.push_back(std::move(t)); });
+    runner->script().Click(1, {200, 325}).Type(4, "曹").Type(5, "操").Press(7, Key::Enter);
+    runner->Run(6, nullptr);
+    EXPECT_TRUE(field->editing());
+    EXPECT_TRUE(ended.empty());  // nothing happens per keystroke
+    runner->Run(6, nullptr);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0], "曹操");
+    EXPECT_FALSE(field->editing());
+    field->Destroy();
+    widgets::Widget::FlushDestroyed();
+}
+
 TEST(Headless, OffscreenFramesCanBeSaved) {
     auto none = MakeRunner();
     ASSERT_TRUE(none);

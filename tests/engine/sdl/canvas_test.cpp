@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#include <stb_image_write.h>
 
 #include "engine/core/files.h"
 #include "engine/sdl/ui_host.h"
+#include "engine/widgets/controls.h"
 
 namespace fh {
 namespace {
@@ -155,6 +157,20 @@ TEST_F(CanvasTest, PngRoundTripsThePixels) {
     EXPECT_TRUE(std::equal(live.begin(), live.end(), data));
     stbi_image_free(data);
     fs::remove(file);
+}
+
+TEST_F(CanvasTest, WidgetsFindTheirPicturesInThePackageData) {
+    fs::path dir = fs::temp_directory_path() / ("fh_pictures_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "图标");
+    const unsigned char rgba[] = {255, 0,   0,   255, 0, 255, 0, 255, 0, 0, 255, 255,
+                                  255, 255, 255, 255, 9, 9,   9, 255, 9, 9, 9,   255};
+    ASSERT_TRUE(stbi_write_png((dir / "图标" / "金币.png").string().c_str(), 2, 3, 4, rgba, 8));
+    SetPackageDataDir(dir);
+    widgets::Image coin("金币", "图标/金币"), none("无", "图标/没有这张");
+    EXPECT_TRUE(coin.HasPicture());
+    EXPECT_FALSE(none.HasPicture());
+    ResetDataDirs();
+    fs::remove_all(dir);
 }
 
 TEST(Canvas, BadSizesAndBadPathsAreErrors) {
