@@ -179,6 +179,10 @@ ShapeResult TriggerGrid::AddPiece(ColliderId id, bool circle, const b2CircleShap
     hot_[piece] = PieceHot{};
     hot_[piece].circle = circle;
     hot_[piece].used = true;
+    if (circle) {
+        hot_[piece].local = s.circle.m_p;
+        hot_[piece].radius = s.circle.m_radius;
+    }
     hot_[piece].collider = id.slot;
     col->pieces.push_back(piece);
     RefreshPieces(*col, id.slot);
@@ -189,15 +193,14 @@ ShapeResult TriggerGrid::AddPiece(ColliderId id, bool circle, const b2CircleShap
 void TriggerGrid::Place(uint32_t piece) {
     PieceHot& h = hot_[piece];
     const Collider& c = colliders_[h.collider];
-    const PieceShape& s = shapes_[piece];
     if (h.circle) {
-        h.center = b2Mul(c.xf, s.circle.m_p);
-        h.radius = s.circle.m_radius;
+        // From the hot copy: the shapes are large and far apart in memory.
+        h.center = b2Mul(c.xf, h.local);
         const b2Vec2 r(h.radius, h.radius);
         h.aabb.lowerBound = h.center - r;
         h.aabb.upperBound = h.center + r;
     } else {
-        s.polygon.ComputeAABB(&h.aabb, c.xf, 0);
+        shapes_[piece].polygon.ComputeAABB(&h.aabb, c.xf, 0);
     }
     h.x0 = static_cast<int16_t>(CellX(h.aabb.lowerBound.x));
     h.y0 = static_cast<int16_t>(CellY(h.aabb.lowerBound.y));

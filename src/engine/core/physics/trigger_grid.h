@@ -147,6 +147,7 @@ class TriggerGrid {
     struct PieceHot {
         b2AABB aabb;
         b2Vec2 center;  // world centre of a circle
+        b2Vec2 local;   // its centre in the collider's frame
         float radius = 0;
         uint32_t collider = 0;
         ObjectId owner = 0;
