@@ -4,7 +4,7 @@
 
 namespace fh {
 
-const std::map<int, std::string_view>& skillPic() {
+const std::map<int, std::string_view>& 技能池::skillPic() {
     static const std::map<int, std::string_view> m = [] {
         std::map<int, std::string_view> t;
         const std::pair<std::vector<int>, std::string_view> rows[] = {
@@ -37,7 +37,7 @@ const std::map<int, std::string_view>& skillPic() {
     return m;
 }
 
-const std::array<std::string_view, 15>& 流派Pic() {
+const std::array<std::string_view, 15>& 技能池::流派Pic() {
     static const std::array<std::string_view, 15> v = {"天禄", "征兵", "精英", "狂攻", "破军",
                                                        "暴击", "迷魂", "废土", "游牧", "庆典",
                                                        "天禄", "同盟", "神将", "速度", "巨富"};
@@ -116,7 +116,7 @@ std::string_view PicName(const 技能& j) {
     switch (类别(id)) {
         case 技能类别::核心: {
             const 技能模板* t = 技能池::模板(id);
-            if (t && t->流派 >= 0 && t->流派 < 15) return 流派Pic()[static_cast<size_t>(t->流派)];
+            if (t && t->流派 >= 0 && t->流派 < 15) return 技能池::流派Pic()[static_cast<size_t>(t->流派)];
             break;
         }
         case 技能类别::主动: {
@@ -128,7 +128,7 @@ std::string_view PicName(const 技能& j) {
             return "天禄";
         default: {
             if (j.效果s.Count() == 0 || !(*j.效果s)[0]) break;
-            auto& m = skillPic();
+            auto& m = 技能池::skillPic();
             if (auto it = m.find((*j.效果s)[0]->id); it != m.end()) return it->second;
             break;
         }
@@ -149,7 +149,7 @@ std::string_view PicName(const 技能& j) {
     return icon;
 }
 
-技能图标 GetPic(const 技能& j) {
+技能图标 技能池::GetPic(const 技能& j) {
     return 图标(PicName(j), 类别(j.id));
 }
 

@@ -23,14 +23,7 @@ struct 技能图标 {
     图标框 框 = 图标框::方;
 };
 
-// Icon names by the code of a skill's first effect.
-const std::map<int, std::string_view>& skillPic();
-// Icon names of the core schools, by `流派`.
-const std::array<std::string_view, 15>& 流派Pic();
-
-// The icon of a named picture for a skill of category k.
+// The icon of a named picture for a skill of category k. A skill's icon is 技能池::GetPic.
 技能图标 图标(std::string_view name, 技能类别 k);
-// The icon of a skill; a lookup that finds nothing logs "未找到" and gives the "天禄" icon.
-技能图标 GetPic(const 技能& j);
 
 }  // namespace fh

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "records/person.h"
 
 namespace fh {
+
+struct 技能图标;  // skill_labels.h
 
 // Skill categories by id range.
 enum class 技能类别 { 通用, 核心, 都城, 主动, 资源, 地形, 天道, 特殊, 建筑, 专属 };
@@ -95,6 +98,11 @@ class 技能池 {
 
     static std::string GetD(int id);
     static std::string GetD0(int id);
+    // Icon names by the code of a skill's first effect, and of the core schools by `流派` (skill_labels.cpp).
+    static const std::map<int, std::string_view>& skillPic();
+    static const std::array<std::string_view, 15>& 流派Pic();
+    // The icon (skill_labels.h); a lookup that finds nothing logs "未找到" and gives the "天禄" icon.
+    static 技能图标 GetPic(const 技能& j);
 };
 
 }  // namespace fh

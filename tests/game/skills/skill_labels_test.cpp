@@ -41,14 +41,14 @@ TEST(skillPic, EveryCodeHasItsPicture) {
     for (auto& [codes, name] : rows)
         for (int c : codes) {
             n++;
-            ASSERT_TRUE(skillPic().count(c)) << c;
-            EXPECT_EQ(skillPic().at(c), name) << c;
+            ASSERT_TRUE(技能池::skillPic().count(c)) << c;
+            EXPECT_EQ(技能池::skillPic().at(c), name) << c;
         }
-    EXPECT_EQ(skillPic().size(), n);
+    EXPECT_EQ(技能池::skillPic().size(), n);
     EXPECT_EQ(n, 48u);
-    EXPECT_EQ(流派Pic()[4], "破军");
-    EXPECT_EQ(流派Pic()[10], "天禄");
-    EXPECT_EQ(流派Pic()[14], "巨富");
+    EXPECT_EQ(技能池::流派Pic()[4], "破军");
+    EXPECT_EQ(技能池::流派Pic()[10], "天禄");
+    EXPECT_EQ(技能池::流派Pic()[14], "巨富");
 }
 
 TEST(GetPic, ByIdRange) {
@@ -77,7 +77,7 @@ TEST(GetPic, ByIdRange) {
     };
     for (auto& c : cases) {
         Log::Capture log;
-        auto icon = GetPic(*c.j);
+        auto icon = 技能池::GetPic(*c.j);
         EXPECT_EQ(icon.name, c.name) << c.j->id;
         EXPECT_EQ(icon.path, std::string("Skill/pic/") + c.name);
         EXPECT_EQ(log.Contains("未找到"), c.logs) << c.j->id;
@@ -88,21 +88,21 @@ TEST(GetPic, ProceduralIconsTellCategoriesApart) {
     const int ids[] = {7, 1000, 2000, 3000, 4003, 5001, 6001, 9000, 10101, 20000};
     std::set<std::tuple<float, float, float>> colours;
     for (int id : ids) {
-        auto icon = GetPic(*WithEffect(id, 51));
+        auto icon = 技能池::GetPic(*WithEffect(id, 51));
         colours.insert({icon.底色.r, icon.底色.g, icon.底色.b});
         EXPECT_FALSE(icon.字.empty()) << id;
     }
     EXPECT_EQ(colours.size(), std::size(ids));
-    EXPECT_EQ(GetPic(*WithEffect(3000, 44)).框, 图标框::圆);
-    EXPECT_EQ(GetPic(*WithEffect(1000, 51)).框, 图标框::双线);
-    EXPECT_EQ(GetPic(*WithEffect(20000, 51)).框, 图标框::金边);
-    EXPECT_EQ(GetPic(*WithEffect(7, 51)).框, 图标框::方);
+    EXPECT_EQ(技能池::GetPic(*WithEffect(3000, 44)).框, 图标框::圆);
+    EXPECT_EQ(技能池::GetPic(*WithEffect(1000, 51)).框, 图标框::双线);
+    EXPECT_EQ(技能池::GetPic(*WithEffect(20000, 51)).框, 图标框::金边);
+    EXPECT_EQ(技能池::GetPic(*WithEffect(7, 51)).框, 图标框::方);
 }
 
 TEST(GetPic, EveryPictureNameHasItsOwnGlyph) {
     std::set<std::string_view> names;
-    for (auto& [code, name] : skillPic()) names.insert(name);
-    for (auto name : 流派Pic()) names.insert(name);
+    for (auto& [code, name] : 技能池::skillPic()) names.insert(name);
+    for (auto name : 技能池::流派Pic()) names.insert(name);
     for (auto& t : 技能池::主动()) names.insert(t.name.str());
     std::map<std::string, std::string_view> glyphs;
     for (auto name : names) {
