@@ -374,11 +374,24 @@ void TextInput::PointerClick(const PointerEvent& e) {
 
 namespace {
 
-int ResizeCallback(ImGuiInputTextCallbackData* data) {
+struct EditData {
+    std::vector<char>* buffer;
+    const TextInput* input;
+};
+
+int EditCallback(ImGuiInputTextCallbackData* data) {
+    auto* edit = static_cast<EditData*>(data->UserData);
     if (data->EventFlag == ImGuiInputTextFlags_CallbackResize) {
-        auto* buffer = static_cast<std::vector<char>*>(data->UserData);
-        buffer->resize(static_cast<std::size_t>(data->BufTextLen) + 1);
-        data->Buf = buffer->data();
+        edit->buffer->resize(static_cast<std::size_t>(data->BufTextLen) + 1);
+        data->Buf = edit->buffer->data();
+    } else if (data->EventFlag == ImGuiInputTextFlags_CallbackEdit) {
+        // Filter inside ImGui's own edit buffer, so the field shows what the text will be.
+        const std::string typed(data->Buf, static_cast<std::size_t>(data->BufTextLen));
+        const std::string kept = edit->input->Filter(typed);
+        if (kept != typed) {
+            data->DeleteChars(0, data->BufTextLen);
+            data->InsertChars(0, kept.data(), kept.data() + kept.size());
+        }
     }
     return 0;
 }
@@ -414,11 +427,12 @@ void TextInput::OnDraw(DrawContext& ctx) {
     if (focus_pending_) ImGui::SetKeyboardFocusHere();
     std::vector<char> buffer(text_.begin(), text_.end());
     buffer.push_back('\0');
-    ImGuiInputTextFlags flags = ImGuiInputTextFlags_CallbackResize | ImGuiInputTextFlags_EnterReturnsTrue;
+    EditData edit{&buffer, this};
+    ImGuiInputTextFlags flags = ImGuiInputTextFlags_CallbackResize | ImGuiInputTextFlags_CallbackEdit |
+                                ImGuiInputTextFlags_EnterReturnsTrue;
     if (content_type_ == ContentType::kInteger) flags |= ImGuiInputTextFlags_CharsDecimal;
     if (content_type_ == ContentType::kDecimal) flags |= ImGuiInputTextFlags_CharsScientific;
-    const bool entered =
-        ImGui::InputText("##text", buffer.data(), buffer.size(), flags, ResizeCallback, &buffer);
+    const bool entered = ImGui::InputText("##text", buffer.data(), buffer.size(), flags, EditCallback, &edit);
     const bool active = ImGui::IsItemActive();
     const bool deactivated = ImGui::IsItemDeactivated();
     ImGui::PopStyleVar();

@@ -114,6 +114,38 @@ TEST_F(UiFrameTest, TypedChineseReachesTheFieldAndActsWhenEditingEnds) {
     EXPECT_EQ(ended, (std::vector<std::string>{"洛阳"}));
 }
 
+TEST_F(UiFrameTest, TheFieldShowsOnlyWhatItsContentTypeKeeps) {
+    TextInput* count = Place(screen->Add<TextInput>("count", "1"), 100, 100, 300, 44);
+    count->set_content_type(TextInput::ContentType::kInteger);
+    count->set_character_limit(4);
+    std::vector<std::string> ended;
+    count->on_end_edit.AddListener([&](const std::string& t) { ended.push_back(t); });
+    count->BeginEdit();
+    Frame();
+    Frame();
+    // Focus selects the old text, so typing replaces it.
+    ImGui::GetIO().AddInputCharactersUTF8("2a.3456");
+    Frame();
+    Frame();
+    EXPECT_EQ(count->text(), "2345");
+    // Typing more at the limit changes nothing, in the field as in the text.
+    ImGui::GetIO().AddInputCharactersUTF8("9");
+    Frame();
+    Frame();
+    EXPECT_EQ(count->text(), "2345");
+    // The field itself holds the kept text: one backspace takes its last digit.
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyMap[ImGuiKey_Backspace] = 8;
+    io.KeysDown[8] = true;
+    Frame();
+    io.KeysDown[8] = false;
+    Frame();
+    EXPECT_EQ(count->text(), "234");
+    Frame(900, 600, true);
+    Frame(900, 600, false);
+    EXPECT_EQ(ended, (std::vector<std::string>{"234"}));
+}
+
 TEST_F(UiFrameTest, ImGuiClaimsTheMouseOnlyWhileAFieldIsEdited) {
     Place(screen->Add<Button>("btn"), 100, 100, 200, 60);
     TextInput* field = Place(screen->Add<TextInput>("field"), 100, 300, 200, 40);
