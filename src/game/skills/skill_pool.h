@@ -88,7 +88,8 @@ class 技能池 {
     static Ref<技能> Get地形(int tr, Person& p);     // null for a kind outside 1..6
     static bool Get专属(Person& p, bool 加);
 
-    // One reward candidate, and n candidates with distinct ids (fewer when the pools cannot give n).
+    // One reward candidate (null when the draw falls on the still empty building pool), and n candidates
+    // with distinct ids (fewer when the pools cannot give n).
     static Ref<技能> Get技能总(const 奖励环境& env);
     static List<Ref<技能>> Get技能总(int n, const 奖励环境& env);
     // The forms the HUD calls, reading the battle through the source it set.

@@ -490,6 +490,7 @@ TEST(Get技能总, AskingForMoreThanThePoolsHoldStops) {
 }
 
 TEST(Get技能总, CoreBranchWithThreeCores) {
+    技能池::建筑技能池();
     int upgrades = 0, generic = 0;
     for (uint64_t seed = 0; seed < 1500; seed++) {
         Random::Seed(seed);
@@ -512,6 +513,7 @@ TEST(Get技能总, CoreBranchWithThreeCores) {
 }
 
 TEST(技能池, ReadsTheBattleThroughItsSource) {
+    技能池::建筑技能池();
     Person p;
     技能池::Set奖励环境源([&] { return 奖励环境{&p, 0, 1}; });
     Random::Seed(2);
