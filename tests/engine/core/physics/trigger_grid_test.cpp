@@ -492,5 +492,82 @@ TEST(TriggerGrid, AgreesWithBruteForceOnRandomScenes) {
     }
 }
 
+// Random adds, removals, switches and moves between steps: the begins are exactly the pairs touching now
+// that were not touching at the last step, counting a switched-off or removed collider as apart.
+TEST(TriggerGrid, BeginsMatchAModelUnderRandomChanges) {
+    std::mt19937 rng(777);
+    std::uniform_real_distribution<float> pos(-12, 12), rad(0.3f, 1.5f);
+    std::uniform_int_distribution<int> op(0, 9);
+    TriggerGrid g({.min = {-10, -10}, .max = {10, 10}, .cellSize = 2});
+    struct Item {
+        ColliderId id;
+        ObjectId owner;
+        Vec2 at;
+        float r;
+        bool on;
+    };
+    std::vector<Item> items;
+    ObjectId nextOwner = 1;
+    auto add = [&] {
+        Item it{{}, nextOwner++, {pos(rng), pos(rng)}, rad(rng), true};
+        it.id = g.Add(
+            {.owner = it.owner, .motion = it.owner % 3 ? Motion::Moving : Motion::Static, .position = it.at});
+        ASSERT_TRUE(g.AddCircle(it.id, {}, it.r));
+        items.push_back(it);
+    };
+    for (int i = 0; i < 40; ++i) add();
+    // The pairs touching at the last step, less those whose side was switched off or removed since.
+    std::set<std::pair<ObjectId, ObjectId>> last;
+    size_t begins = 0;
+    auto forget = [&](ObjectId o) {
+        std::erase_if(last, [o](const auto& p) { return p.first == o || p.second == o; });
+    };
+    for (int step = 0; step < 200; ++step) {
+        for (int k = 0; k < 8; ++k) {
+            const size_t i = std::uniform_int_distribution<size_t>(0, items.size() - 1)(rng);
+            switch (op(rng)) {
+                case 0:
+                    add();
+                    break;
+                case 1:
+                    if (items.size() > 10) {
+                        forget(items[i].owner);
+                        g.Remove(items[i].id);
+                        items.erase(items.begin() + static_cast<long>(i));
+                    }
+                    break;
+                case 2:
+                    items[i].on = !items[i].on;
+                    if (!items[i].on) forget(items[i].owner);
+                    g.SetEnabled(items[i].id, items[i].on);
+                    break;
+                default:
+                    items[i].at = {items[i].at.x + pos(rng) / 6, items[i].at.y + pos(rng) / 6};
+                    g.SetPose(items[i].id, items[i].at);
+                    break;
+            }
+        }
+        std::set<std::pair<ObjectId, ObjectId>> now;
+        for (const Item& it : items) {
+            if (!it.on) continue;
+            for (const Item& o : items) {
+                const float d = it.r + o.r;
+                if (o.on && it.owner < o.owner &&
+                    b2DistanceSquared({it.at.x, it.at.y}, {o.at.x, o.at.y}) <= d * d) {
+                    now.insert({it.owner, o.owner});
+                }
+            }
+        }
+        Pairs want;
+        for (const auto& p : now) {
+            if (!last.count(p)) want.push_back(p);
+        }
+        ASSERT_EQ(ToPairs(g.Step()), want) << "step " << step;
+        begins += want.size();
+        last = now;
+    }
+    EXPECT_GT(begins, 100u);  // the scene really moved things in and out of touch
+}
+
 }  // namespace
 }  // namespace fh::physics
