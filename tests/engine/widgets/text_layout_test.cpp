@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"inserted_break_in_digits", "兵力12" + kZw + "345" + kZw + "人", 70, {"兵力12", "345人"}},
         BreakCase{"digits_stay_together_after_cjk", "兵力12345人", 70, {"兵力", "12345人"}},
         BreakCase{"no_break_before_closing_comma", "一二三，四", 60, {"一二", "三，四"}},
+        BreakCase{"opening_bracket_stays_with_what_follows", "一二（三）四", 60, {"一二", "（三）", "四"}},
+        BreakCase{"ideographic_space_hangs", "一二三\u3000四五", 60, {"一二三", "四五"}},
         BreakCase{"latin_word_moves_whole", "我有100个Apple", 100, {"我有100个", "Apple"}},
         BreakCase{"spaces_hang_at_the_edge", "abc def ghi", 75, {"abc def", "ghi"}},
         BreakCase{"long_word_is_cut", "hello123world", 50, {"hello", "123wo", "rld"}},

@@ -78,6 +78,15 @@ TEST_F(UiFrameTest, DrawsTheTreeAndTheFadingGroupDimsIt) {
     EXPECT_EQ(Vertices(Frame()), 0);
 }
 
+TEST_F(UiFrameTest, TheZeroWidthSpaceIsNeverDrawn) {
+    Label* text = Place(screen->Add<Label>("t", "兵力12345人"), 100, 100, 600, 40);
+    const int plain = Vertices(Frame());
+    text->set_text("兵力12\u200B345\u200B人");
+    EXPECT_EQ(Vertices(Frame()), plain);
+    text->set_text("兵力12?345?人");  // a drawn character in the same places adds quads
+    EXPECT_GT(Vertices(Frame()), plain);
+}
+
 TEST_F(UiFrameTest, ImGuiMouseReachesTheButtonOnce) {
     Button* btn = Place(screen->Add<Button>("btnLoad", "读取存档"), 100, 100, 200, 60);
     int clicks = 0;
