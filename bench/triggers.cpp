@@ -15,6 +15,7 @@
 #include "engine/core/physics/trigger_grid.h"
 #include "engine/core/physics/trigger_world.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 
 // Counts operator new, to show that a grid step makes none once warmed up (Box2D allocates with malloc,
 // so its figure says nothing).
@@ -249,6 +250,7 @@ void BM_TriggerWorldScene(benchmark::State& state) {
     fh::Scene scene;
     TriggerWorld world({.min = {-40, -36}, .max = {40, 36}, .cellSize = 2});
     scene.SetTriggerPhase(&world);
+    fh::Time::Advance(kDt);  // a running clock: a paused world steps nothing
     const int cityLayer = world.layers().Id("city"), zoneLayer = world.layers().Id("terrain"),
               troopLayer = world.layers().Id("troop");
     int hits = 0;

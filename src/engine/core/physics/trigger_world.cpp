@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
+
 namespace fh::physics {
 
 namespace {
@@ -77,6 +79,8 @@ bool TriggerWorld::Deliverable(const TriggerCollider* c, ColliderId id) const {
 
 void TriggerWorld::Step(Scene&) {
     SyncTransforms();
+    // A paused game steps no physics: what began and ended within the pause is never reported.
+    if (!(Time::deltaTime > 0)) return;
     for (const Contact& c : grid_.Step()) {
         // Each half is looked up and checked afresh: the first may have destroyed, hidden or switched off
         // either side.

@@ -11,7 +11,8 @@ namespace fh::physics {
 class TriggerCollider;
 
 // The scene's trigger phase: moves every collider to its object, steps the grid and hands each new contact
-// to both objects' components (OnTriggerEnter), lower object id first. One world serves one scene:
+// to both objects' components (OnTriggerEnter), lower object id first. Frames of no game time (time scale
+// 0) step nothing, as a paused physics clock would. One world serves one scene:
 //   TriggerWorld world;  scene.SetTriggerPhase(&world);
 class TriggerWorld : public ITriggerPhase {
   public:

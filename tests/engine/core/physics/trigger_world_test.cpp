@@ -126,6 +126,21 @@ TEST_F(TriggerWorldTest, ColliderSwitchedOffInAHandlerStopsAtOnce) {
     EXPECT_EQ(Frame(), (Log{"city>troop", "troop>city", "troop>other", "other>troop"}));
 }
 
+TEST_F(TriggerWorldTest, PausedGameStepsNoContacts) {
+    Circle("city", {0, 0}, 1, Motion::Static);
+    GameObject* troop = Circle("troop", {5, 0}, 0.5f);
+    GameObject* scout = Circle("scout", {9, 0}, 0.5f);
+    Frame();
+    Time::timeScale = 0;
+    troop->SetPosition(Vec3{1, 0});
+    scout->SetPosition(Vec3{0.5f, 0});  // in and out again while paused
+    EXPECT_EQ(Frame(), Log{});
+    scout->SetPosition(Vec3{9, 0});
+    EXPECT_EQ(Frame(), Log{});
+    Time::timeScale = 1;
+    EXPECT_EQ(Frame(), (Log{"city>troop", "troop>city"}));
+}
+
 // Pieces sit in the object's frame: a box on a turned, moved parent lands where the parent puts it.
 TEST_F(TriggerWorldTest, CollidersFollowTheObjectsTransform) {
     GameObject* base = GameObject::Create("base");
