@@ -123,6 +123,12 @@ struct Canvas::Impl {
 
     void Geometry(SDL_Texture* tex) {
         if (scratch.empty()) return;
+        // SDL's software renderer guesses that two triangles sharing an edge are a rectangle from one
+        // right-angled half and fills the box; distinct indices keep our shapes' own triangles.
+        if (scratchIdx.empty()) {
+            scratchIdx.resize(scratch.size());
+            for (size_t i = 0; i < scratch.size(); ++i) scratchIdx[i] = int(i);
+        }
         SDL_RenderGeometry(renderer, tex, scratch.data(), int(scratch.size()),
                            scratchIdx.empty() ? nullptr : scratchIdx.data(), int(scratchIdx.size()));
         scratch.clear();

@@ -186,3 +186,23 @@ TEST(Canvas, BadSizesAndBadPathsAreErrors) {
 
 }  // namespace
 }  // namespace fh
+
+namespace fh {
+namespace {
+TEST_F(CanvasTest, SlantedBandWithARightAngledHalfIsNotDrawnAsARectangle) {
+    // The fan's second triangle (-12,-1) (12,-1) (-12,1) is right-angled and axis-aligned; the software
+    // renderer must still draw the whole band, not that triangle's bounding box.
+    gfx::DrawList dl;
+    Vec2 band[4] = {{-12, -1}, {12, -3}, {12, -1}, {-12, 1}};
+    dl.FillConvex(band, 4, {1, 1, 1, 1});
+    auto px = Draw(dl);
+    // At x = 0 (pixel column 100) the band spans y from -2 to 0: pixel rows 50 to 70.
+    EXPECT_EQ(At(px, 100, 65).r, 255);
+    EXPECT_EQ(At(px, 100, 45).r, 0);
+    EXPECT_EQ(At(px, 100, 75).r, 0);
+    // Near the left edge (x = -9.5) it spans y -0.8 .. 1.2: rows 38 to 58.
+    EXPECT_EQ(At(px, 5, 48).r, 255);
+    EXPECT_EQ(At(px, 5, 62).r, 0);
+}
+}  // namespace
+}  // namespace fh
