@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/skills/skill_labels.h"
 #include "game/skills/skill_pool.h"
 #include "records/text_tables.h"
 #include "records/tool.h"
@@ -695,6 +696,25 @@ std::string 描述(const 技能& j, bool 奖励, int) {
             s += 描述(*e);
         }
     return s;
+}
+
+std::vector<std::string> 技能文字() {
+    技能池::建筑技能池();
+    std::vector<std::string> out = {kInvalid,   kBug,   "无效，",   "bug，",    "未知建筑", "未知属性",
+                                    "未知兵种", "未知", "任意兵种", "随机属性", "[+",       "]"};
+    for (auto name : 技能模板::mode名) out.emplace_back(name);
+    for (auto name : 技能模板::流派名) out.emplace_back(name);
+    for (auto name : 技能池::特效()) out.emplace_back(name);
+    for (auto& line : 技能池::天道Des()) out.push_back(line);
+    for (const 技能模板* t : 技能池::全部()) {
+        技能 j(t->id, t->x0, t->效果s, t->条件s);
+        out.push_back(描述(j, true));
+        out.push_back(技能池::GetD(t->id));
+        out.push_back(技能池::GetPic(j).字);
+        if (j.条件s)
+            for (auto& c : *j.条件s) out.push_back(描述(*c));
+    }
+    return out;
 }
 
 }  // namespace fh

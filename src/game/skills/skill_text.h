@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "records/skill_records.h"
 
@@ -31,5 +32,9 @@ std::string 描述(const 条件& c);
 std::string 描述(const 技能& j, bool 奖励, int p = -1);
 // The text of an active skill (ids 3000 to 3999).
 std::string 主动desc(const 技能& j);
+
+// Every text the catalogue can show (row descriptions, labels, names, fallbacks), for the font's
+// glyph registry. Fills the building pool first.
+std::vector<std::string> 技能文字();
 
 }  // namespace fh

@@ -303,5 +303,14 @@ TEST(技能描述, EveryCatalogueRowDescribesItself) {
     Set势力名查询(nullptr);
 }
 
+TEST(技能文字, CoversEveryRowAndLabel) {
+    auto texts = 技能文字();
+    std::string all;
+    for (auto& t : texts) all += t;
+    for (const char* part :
+         {"召唤密集火雨", "强制1:1战损", "[建筑增益][市场]", "魔球", "巨富", "使用此技能时，", "征兵速度"})
+        EXPECT_NE(all.find(part), std::string::npos) << part;
+}
+
 }  // namespace
 }  // namespace fh
