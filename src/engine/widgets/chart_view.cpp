@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/widgets/draw_context.h"
+#include "engine/widgets/glyphs.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_layout.h"
 
@@ -25,6 +26,7 @@ TextLayout Lay(const std::string& text, float size, const Color& color) {
 void Text(DrawContext& ctx, const std::string& text, Vec2 at, float fx, float fy, float size,
           const Color& c) {
     if (text.empty()) return;
+    Glyphs::AddText(text);  // chart texts come from the model, never through a label
     const TextLayout layout = Lay(text, size, c);
     DrawTextLayout(ctx, layout, {at.x - layout.width * fx, at.y - layout.height * fy}, {1, 1});
 }
@@ -60,7 +62,7 @@ Rect ChartView::PlotRect() const {
     const Vec2 s = ScreenScale();
     const float fs = font_size_ * s.y;
     const float line = CurrentTextMeasure().LineHeight(fs);
-    float top = kPad * s.y + line;  // axis names above the axes
+    float top = 2 * kPad * s.y + line;  // axis names above the axes, clear of the legend
     if (chart_.titleVisible && !chart_.title.empty()) top += line * 1.2f;
     if (chart_.legendVisible && !chart_.series.empty()) top += line;
     const float bottom = kPad * s.y + line * 1.3f;

@@ -187,10 +187,11 @@ TEST_F(UiFrameTest, AFieldHiddenWhileEditedEndsItsEdit) {
 
 TEST_F(UiFrameTest, ChartDrawsItsSeriesInTheSeriesColour) {
     auto* view = Place(screen->Add<ChartView>("chart"), 0, 0, 800, 400);
-    view->chart().SetTitle("魏:总兵力 (万) ");
+    view->chart().SetTitle("魏:总兵力 (万) \u13A1");
     for (int t = 1; t <= 12; ++t) view->chart().AddXAxisLabel(std::to_string(t));
     view->chart().AddSeries("总兵力 (万) ", {1, 0, 0, 1});
     const int legend_only = Vertices(Frame(), IM_COL32(255, 0, 0, 255));
+    EXPECT_TRUE(Glyphs::Has(0x13A1));  // the model's texts reach the font builder too
     EXPECT_GT(legend_only, 0);
     for (int t = 1; t <= 12; ++t) view->chart().AddData("总兵力 (万) ", static_cast<float>(t * t));
     EXPECT_GT(Vertices(Frame(), IM_COL32(255, 0, 0, 255)), legend_only + 12);
