@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 
@@ -528,6 +529,77 @@ TEST(SceneRefs, ReferencesTurnNullOnDestroy) {
     EXPECT_EQ(otherRef.get(), nullptr);  // the object lives on, the component is gone
     EXPECT_FALSE(ObjectRef());
     EXPECT_FALSE(ComponentRef<Body>());
+}
+
+}  // namespace
+}  // namespace fh
+
+namespace fh {
+namespace {
+
+// Random creates, destroys (plain, delayed, of components), moves and activations over many frames:
+// every component gets OnDestroy exactly once, never an Update after its destroy, and the scene's
+// count matches its tree.
+struct Tracked : Component {
+    std::vector<int>* destroyedLog;
+    int index;
+    bool* updatedAfterDestroy;
+    Tracked(std::vector<int>* log, int i, bool* flag)
+        : destroyedLog(log), index(i), updatedAfterDestroy(flag) {}
+    void Update(float) override {
+        if (destroyed()) *updatedAfterDestroy = true;
+    }
+    void OnDestroy() override { destroyedLog->push_back(index); }
+};
+
+size_t CountTree(const GameObject& g) {
+    size_t n = 0;
+    for (auto& c : g.children()) n += 1 + CountTree(*c);
+    return n;
+}
+
+TEST(SceneStress, RandomChurnKeepsTheBookkeeping) {
+    Time::Reset();
+    Rng rng(2024);
+    std::vector<int> destroyedLog;
+    bool updatedAfterDestroy = false;
+    int made = 0;
+    {
+        Scene scene;
+        std::vector<ObjectRef> refs;
+        for (int frame = 0; frame < 300; ++frame) {
+            for (int k = 0; k < 8; ++k) {
+                const int op = rng.Range(0, 6);
+                GameObject* pick =
+                    refs.empty() ? nullptr : refs[rng.Range(0, static_cast<int>(refs.size()))].get();
+                if (op <= 1 || !pick) {
+                    GameObject* g = GameObject::Create("o", rng.Range(0, 2) ? pick : nullptr);
+                    g->AddComponent<Tracked>(&destroyedLog, made++, &updatedAfterDestroy);
+                    refs.push_back(g);
+                } else if (op == 2) {
+                    Destroy(pick);
+                } else if (op == 3) {
+                    Destroy(pick, rng.Range(0.f, 0.5f));
+                } else if (op == 4) {
+                    GameObject* to = refs[rng.Range(0, static_cast<int>(refs.size()))].get();
+                    pick->SetParent(to);
+                    pick->SetActive(rng.Range(0, 4) != 0);
+                } else if (!pick->components().empty()) {
+                    Destroy(pick->components()[0].get());
+                }
+            }
+            Time::timeScale = frame % 50 < 10 ? 0.f : 1.f;
+            scene.Frame(0.05f);
+            ASSERT_EQ(scene.objectCount(), CountTree(scene.root())) << frame;
+            std::erase_if(refs, [](const ObjectRef& r) { return !r; });
+        }
+    }
+    EXPECT_FALSE(updatedAfterDestroy);
+    EXPECT_GT(made, 300);  // the churn really ran
+    std::sort(destroyedLog.begin(), destroyedLog.end());
+    ASSERT_EQ(destroyedLog.size(), static_cast<size_t>(made));  // the scene's end destroys the rest
+    for (int i = 0; i < made; ++i) ASSERT_EQ(destroyedLog[i], i);
+    Time::Reset();
 }
 
 }  // namespace
