@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -439,16 +440,19 @@ void TriggerGrid::EnsureStaticPairs() const {
 void TriggerGrid::EnsureMoving() const {
     if (!movingCellsDirty_) return;
     BuildCells(true, movingStart_, movingItems_);
+    movingPieces_.clear();
+    for (uint32_t p = 0; p < hot_.size(); ++p) {
+        if (hot_[p].active && hot_[p].moving) movingPieces_.push_back(p);
+    }
     movingCellsDirty_ = false;
 }
 
 std::span<const Contact> TriggerGrid::Step() {
     EnsureStaticPairs();
     EnsureMoving();
-    pairs_.assign(staticPairs_.begin(), staticPairs_.end());
-    for (uint32_t p = 0; p < hot_.size(); ++p) {
+    movingPairs_.clear();
+    for (uint32_t p : movingPieces_) {
         const PieceHot& h = hot_[p];
-        if (!h.active || !h.moving) continue;
         for (int y = h.y0; y <= h.y1; ++y) {
             for (int x = h.x0; x <= h.x1; ++x) {
                 const int cell = CellIndex(x, y);
@@ -456,7 +460,7 @@ std::span<const Contact> TriggerGrid::Step() {
                     const uint32_t q = staticItems_[i];
                     const PieceHot& o = hot_[q];
                     if (MayPair(h, o) && RefCell(h, o, x, y) && PiecesOverlap(p, q)) {
-                        pairs_.push_back(PairKey(h.collider, o.collider));
+                        movingPairs_.push_back(PairKey(h.collider, o.collider));
                     }
                 }
                 for (uint32_t i = movingStart_[cell], e = movingStart_[cell + 1]; i < e; ++i) {
@@ -464,14 +468,18 @@ std::span<const Contact> TriggerGrid::Step() {
                     if (q <= p) continue;  // each moving pair once
                     const PieceHot& o = hot_[q];
                     if (MayPair(h, o) && RefCell(h, o, x, y) && PiecesOverlap(p, q)) {
-                        pairs_.push_back(PairKey(h.collider, o.collider));
+                        movingPairs_.push_back(PairKey(h.collider, o.collider));
                     }
                 }
             }
         }
     }
-    std::sort(pairs_.begin(), pairs_.end());
-    pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+    std::sort(movingPairs_.begin(), movingPairs_.end());
+    movingPairs_.erase(std::unique(movingPairs_.begin(), movingPairs_.end()), movingPairs_.end());
+    // A pair with a moving side is never a static pair, so the two sorted lists merge without repeats.
+    pairs_.clear();
+    std::merge(staticPairs_.begin(), staticPairs_.end(), movingPairs_.begin(), movingPairs_.end(),
+               std::back_inserter(pairs_));
 
     begins_.clear();
     auto old = previous_.begin();
