@@ -449,6 +449,19 @@ void Canvas::Draw(const gfx::DrawList& list, const gfx::Camera& camera) {
             if (h >= 1) m.Text(run, anchor, h);
             continue;
         }
+        if (it->image >= 0) {
+            const gfx::ImageQuad& q = list.images()[size_t(it->image)];
+            const Impl::Picture& pic = m.LoadPicture(q.path);
+            SDL_Color col = ToSdl(gfx::Pack(q.tint));
+            Vec2 p[4];
+            for (int k = 0; k < 4; ++k)
+                p[k] = it->space == gfx::Space::World ? camera.WorldToPixel(q.corners[k]) : q.corners[k];
+            // Picture rows run from the top: the upper corners take v = 0.
+            const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+            for (int k : {0, 1, 2, 0, 2, 3}) m.scratch.push_back({{p[k].x, p[k].y}, col, uv[k]});
+            m.Geometry(pic.texture);
+            continue;
+        }
         for (uint32_t i = it->first; i < it->first + it->count; ++i) {
             Vec2 p = it->space == gfx::Space::World ? camera.WorldToPixel(verts[i].pos) : verts[i].pos;
             m.scratch.push_back({{p.x, p.y}, ToSdl(verts[i].color), {0, 0}});

@@ -51,6 +51,7 @@ void DrawList::Clear() {
     items_.clear();
     vertices_.clear();
     texts_.clear();
+    images_.clear();
     seq_ = 0;
 }
 
@@ -69,8 +70,8 @@ void DrawList::FillTriangles(Space space, const Vertex* v, size_t n) {
     // Consecutive triangles of one sort key and space share one item.
     if (!items_.empty()) {
         DrawItem& last = items_.back();
-        if (last.text < 0 && last.space == space && last.layer == sort.layer && last.order == sort.order &&
-            last.first + last.count == vertices_.size()) {
+        if (last.text < 0 && last.image < 0 && last.space == space && last.layer == sort.layer &&
+            last.order == sort.order && last.first + last.count == vertices_.size()) {
             vertices_.insert(vertices_.end(), v, v + n - n % 3);
             last.count += uint32_t(n - n % 3);
             return;
@@ -145,6 +146,13 @@ void DrawList::Text(TextRun run, Space space) {
     DrawItem& it = NewItem(space);
     it.text = int(texts_.size());
     texts_.push_back(std::move(run));
+}
+
+void DrawList::Image(ImageQuad quad, Space space) {
+    if (quad.path.empty() || quad.tint.a <= 0) return;
+    DrawItem& it = NewItem(space);
+    it.image = int(images_.size());
+    images_.push_back(std::move(quad));
 }
 
 void DrawList::PixelFillRect(Vec2 tl, Vec2 size, Rgba color) {

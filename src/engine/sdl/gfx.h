@@ -64,6 +64,15 @@ struct DrawItem {
     Space space = Space::World;
     uint32_t first = 0, count = 0;  // vertices in DrawList::vertices, three per triangle
     int text = -1;                  // index into DrawList::texts, or -1
+    int image = -1;                 // index into DrawList::images, or -1
+};
+
+// A picture by resource path stretched over a quad (corners in order: the picture's lower left, lower
+// right, upper right, upper left), tinted. A picture that cannot be found draws as the tinted quad.
+struct ImageQuad {
+    std::string path;
+    Vec2 corners[4];
+    Rgba tint = kWhite;
 };
 
 struct TextRun {
@@ -94,6 +103,7 @@ class DrawList {
     // A line of the given width with a colour at each end, blended along it.
     void Line(Vec2 a, Vec2 b, float width, Rgba colorA, Rgba colorB, Space space = Space::World);
     void Text(TextRun run, Space space = Space::World);
+    void Image(ImageQuad quad, Space space = Space::World);
     // Pixel space, origin upper left.
     void PixelFillRect(Vec2 topLeft, Vec2 size, Rgba color);
     // Four one-pixel edges inside the rectangle's bounds.
@@ -104,12 +114,14 @@ class DrawList {
     const std::vector<DrawItem>& items() const { return items_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<TextRun>& texts() const { return texts_; }
+    const std::vector<ImageQuad>& images() const { return images_; }
 
   private:
     DrawItem& NewItem(Space space);
     std::vector<DrawItem> items_;
     std::vector<Vertex> vertices_;
     std::vector<TextRun> texts_;
+    std::vector<ImageQuad> images_;
     uint64_t seq_ = 0;
 };
 

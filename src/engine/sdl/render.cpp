@@ -80,6 +80,15 @@ void Sprite::Draw(DrawList& out) const {
     Rgba c = Tint(baseColor, color);
     if (c.a <= 0) return;
     Vec2 h = size * 0.5f;
+    if (!image.empty()) {
+        float sx = flipX ? -1.f : 1.f;
+        ImageQuad q{image,
+                    {transform.Apply({-h.x * sx, -h.y}), transform.Apply({h.x * sx, -h.y}),
+                     transform.Apply({h.x * sx, h.y}), transform.Apply({-h.x * sx, h.y})},
+                    c};
+        out.Image(std::move(q));
+        return;
+    }
     auto shape_points = [&](const std::vector<Vec2>& local) {
         std::vector<Vec2> w;
         w.reserve(local.size());

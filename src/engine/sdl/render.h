@@ -87,6 +87,9 @@ class Sprite : public Renderer {
     Rgba color = kWhite;
     float lineWidth = 0.1f;     // Ring and RectOutline
     std::vector<Vec2> polygon;  // Polygon: convex outline in local units
+    // A picture under the package data folder ("模型/城"): drawn over `size` instead of the shape.
+    std::string image;
+    bool flipX = false;
     void Draw(DrawList& out) const override;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "engine/core/device.h"
 #include "engine/widgets/glyphs.h"
 #include "engine/widgets/ui_layer.h"
 
@@ -50,6 +51,14 @@ UiHost::UiHost() {
     io.BackendRendererName = "fh_sdl_geometry";
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     for (const KeyPair& k : kKeys) io.KeyMap[k.im] = int(k.ours);
+    // Copy and paste in text fields go through the device's clipboard (SDL's in a window).
+    io.SetClipboardTextFn = [](void*, const char* text) { Device::SetClipboardText(text ? text : ""); };
+    io.GetClipboardTextFn = [](void* user) -> const char* {
+        auto* self = static_cast<UiHost*>(user);
+        self->clipboard_ = Device::ClipboardText();
+        return self->clipboard_.c_str();
+    };
+    io.ClipboardUserData = this;
 }
 
 UiHost::~UiHost() {

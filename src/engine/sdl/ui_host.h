@@ -2,6 +2,8 @@
 // frame's input and runs the widget tree between NewFrame and Render. The canvas draws the result.
 #pragma once
 
+#include <string>
+
 #include "engine/sdl/input.h"
 
 struct ImGuiContext;
@@ -36,6 +38,7 @@ class UiHost {
     bool inFrame_ = false;
     // A press and release in one frame reach ImGui as a press now and a release next frame.
     bool pendingRelease_[InputState::kButtons] = {};
+    std::string clipboard_;  // keeps the pasted text alive for ImGui
 };
 
 }  // namespace fh

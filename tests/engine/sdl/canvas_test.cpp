@@ -5,6 +5,8 @@
 #include <stb_image_write.h>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/sdl/render.h"
 #include "engine/sdl/ui_host.h"
 #include "engine/widgets/controls.h"
 
@@ -169,6 +171,52 @@ TEST_F(CanvasTest, WidgetsFindTheirPicturesInThePackageData) {
     widgets::Image coin("金币", "图标/金币"), none("无", "图标/没有这张");
     EXPECT_TRUE(coin.HasPicture());
     EXPECT_FALSE(none.HasPicture());
+    ResetDataDirs();
+    fs::remove_all(dir);
+}
+
+TEST_F(CanvasTest, SpritePicturesKeepTheirOrientationAndAMissingOneIsItsTint) {
+    fs::path dir = fs::temp_directory_path() / ("fh_sprite_pictures_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "模型");
+    // 16 x 16 in quadrants: upper left red, upper right green, lower left blue, lower right white.
+    std::vector<unsigned char> rgba;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            bool right = x >= 8, low = y >= 8;
+            rgba.insert(rgba.end(), {uint8_t(!right || low ? (low && !right ? 0 : 255) : 0),
+                                     uint8_t(right ? 255 : 0), uint8_t(low ? 255 : 0), 255});
+        }
+    ASSERT_TRUE(stbi_write_png((dir / "模型" / "城.png").string().c_str(), 16, 16, 4, rgba.data(), 64));
+    SetPackageDataDir(dir);
+    Log::ResetOnce();
+    Log::Capture log;
+    gfx::RenderWorld world;
+    gfx::Sprite city(world), gone(world);
+    city.image = "模型/城";
+    city.size = {4, 4};  // 40 x 40 px around the centre
+    gone.image = "模型/没有";
+    gone.transform.position = {-7, 0};
+    gone.color = {1, 1, 0, 1};
+    gfx::DrawList dl;
+    world.Emit(dl);
+    auto px = Draw(dl);
+    auto rgb = [&](int x, int y) {
+        Px p = At(px, x, y);
+        return std::tuple{p.r > 128, p.g > 128, p.b > 128};
+    };
+    EXPECT_EQ(rgb(85, 35), std::tuple(true, false, false));   // upper left: red
+    EXPECT_EQ(rgb(115, 35), std::tuple(false, true, false));  // upper right: green
+    EXPECT_EQ(rgb(85, 65), std::tuple(false, false, true));   // lower left: blue
+    EXPECT_EQ(rgb(115, 65), std::tuple(true, true, true));    // lower right: white
+    // Mirrored, left and right swap.
+    city.flipX = true;
+    dl.Clear();
+    world.Emit(dl);
+    px = Draw(dl);
+    EXPECT_EQ(rgb(85, 35), std::tuple(false, true, false));
+    // The missing picture is a yellow square, logged once however often it is drawn.
+    EXPECT_EQ(rgb(30, 50), std::tuple(true, true, false));
+    EXPECT_EQ(log.CountContaining("模型/没有"), 1u);
     ResetDataDirs();
     fs::remove_all(dir);
 }
