@@ -520,6 +520,21 @@ void ScrollView::Scroll(float wheel) {
     SetScrollOffset(offset_ - wheel * wheel_step_);
 }
 
+void ScrollView::OnDrawOver(DrawContext& ctx) {
+    const float max = MaxScroll();
+    if (max <= 0) return;
+    // A thin bar along the far edge shows how much is hidden and where the view is.
+    const Rect r = ScreenRect();
+    const bool vertical = axis_ == LayoutAxis::kVertical;
+    const float length = vertical ? r.h : r.w;
+    const float content = length + max * (vertical ? ScreenScale().y : ScreenScale().x);
+    const float thumb = std::max(16.0f, length * length / content);
+    const float at = (length - thumb) * (offset_ / max);
+    const Rect bar =
+        vertical ? Rect{r.x + r.w - 6, r.y + at, 4, thumb} : Rect{r.x + at, r.y + r.h - 6, thumb, 4};
+    ctx.FillRect(bar, {1, 1, 1, 0.35f}, 2);
+}
+
 void ScrollView::OnDraw(DrawContext& ctx) {
     // The content may have grown or shrunk since the last frame.
     SetScrollOffset(offset_);

@@ -225,6 +225,7 @@ class ScrollView : public Image {
     bool HandlesScroll() const override { return true; }
     bool ClipsChildren() const override { return true; }
     void OnDraw(DrawContext& ctx) override;
+    void OnDrawOver(DrawContext& ctx) override;
 
   private:
     void Apply();

@@ -143,6 +143,8 @@ void DrawTree(Widget& w, DrawContext& ctx, float alpha) {
     for (Widget* c : children)
         if (!c->destroyed()) DrawTree(*c, ctx, alpha);
     if (clip) ctx.list()->PopClipRect();
+    ctx.set_alpha(alpha);
+    w.OnDrawOver(ctx);
 }
 
 }  // namespace

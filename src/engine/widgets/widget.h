@@ -184,6 +184,8 @@ class Widget {
 
     // --- drawing
     virtual void OnDraw(DrawContext&) {}
+    // Drawn over the children (a list's scroll bar).
+    virtual void OnDrawOver(DrawContext&) {}
     // A viewport clips its children in drawing and hit tests.
     virtual bool ClipsChildren() const { return false; }
 

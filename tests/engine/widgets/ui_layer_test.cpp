@@ -87,6 +87,16 @@ TEST_F(UiFrameTest, TheZeroWidthSpaceIsNeverDrawn) {
     EXPECT_GT(Vertices(Frame()), plain);
 }
 
+TEST_F(UiFrameTest, AListShowsAScrollBarOnlyWhenItsEntriesOverflow) {
+    ScrollView* list = Place(screen->Add<ScrollView>("sv"), 100, 100, 300, 200);
+    list->set_tint({0, 0, 0, 0});
+    const ImU32 bar = ImGui::ColorConvertFloat4ToU32({1, 1, 1, 0.35f});
+    list->content()->Add<Image>("a")->set_size({300, 150});
+    EXPECT_EQ(Vertices(Frame(), bar), 0);
+    list->content()->Add<Image>("b")->set_size({300, 150});
+    EXPECT_GT(Vertices(Frame(), bar), 0);
+}
+
 TEST_F(UiFrameTest, ImGuiMouseReachesTheButtonOnce) {
     Button* btn = Place(screen->Add<Button>("btnLoad", "读取存档"), 100, 100, 200, 60);
     int clicks = 0;
