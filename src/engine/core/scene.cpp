@@ -394,10 +394,10 @@ void Scene::Compact() {
 
 void Scene::Clear() {
     for (auto& c : root_->children_) Destroy(c.get());
-    if (inFrame_) return;  // the frame's own destroy step finishes the work
+    // Queued steps belonged to the objects that are going.
     delayed_.clear();
     deferred_.clear();
-    DestroyPending();
+    if (!inFrame_) DestroyPending();  // else the frame's own destroy step finishes the work
 }
 
 // ---- Templates ----

@@ -225,7 +225,7 @@ class Scene {
     GameObject* FindByName(std::string_view name);
     // Sends OnApplicationFocus to the components of active objects.
     void SendFocus(bool focused);
-    // Destroys every object now, with OnDestroy (the scene stays usable).
+    // Destroys every object with OnDestroy: now, or at the end of the frame when called during one.
     void Clear();
     // Objects alive in the scene, the root excluded.
     size_t objectCount() const { return byId_.size(); }
