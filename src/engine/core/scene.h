@@ -321,6 +321,7 @@ class Templates {
     // null), built by the factory. An unknown path logs one error and gives null.
     static GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
     static GameObject* Instantiate(std::string_view path, GameObject* parent, Vec3 worldPosition);
+    static void Unregister(std::string_view path);
     static void Clear();
 };
 

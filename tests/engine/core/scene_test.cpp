@@ -350,7 +350,8 @@ TEST_F(SceneTest, TemplatesBuildTheWholeObjectBeforeAwake) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->label, city->Find("desc/标签"));
     EXPECT_NE(f->label, nullptr);
-    Templates::Clear();
+    Templates::Unregister("测试/城");
+    EXPECT_FALSE(Templates::Has("测试/城"));
 }
 
 TEST_F(SceneTest, UnknownTemplateLogsOnceAndGivesNull) {
