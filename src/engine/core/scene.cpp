@@ -452,6 +452,11 @@ GameObject* Templates::Instantiate(std::string_view path, GameObject* parent, Ve
     return Build(path, parent, &worldPosition);
 }
 
+void Templates::Unregister(std::string_view path) {
+    auto& m = Factories();
+    if (auto it = m.find(path); it != m.end()) m.erase(it);
+}
+
 void Templates::Clear() {
     Factories().clear();
 }
