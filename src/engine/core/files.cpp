@@ -70,10 +70,11 @@ fs::path PackageDataDir() {
     if (gPackage) return *gPackage;
     if (const char* d = std::getenv("FH_DATA_DIR"); d && *d) return d;
     std::error_code ec;
-    for (fs::path p = ExecutableDir(); !p.empty(); p = p.parent_path()) {
+    // Next to the executable or a few folders up (an executable inside a build tree); never as far as
+    // the file system's root, where an unrelated data/ could sit.
+    fs::path p = ExecutableDir();
+    for (int up = 0; up < 5 && !p.empty() && p != p.root_path(); ++up, p = p.parent_path())
         if (fs::is_directory(p / "data", ec)) return p / "data";
-        if (p == p.parent_path()) break;
-    }
     return FH_REPO_DATA_DIR;
 }
 

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 fs::path PrivateDataDir();
 void SetPrivateDataDir(fs::path dir);
 // The package data folder: set by SetPackageDataDir, else $FH_DATA_DIR, else the first data/ found next
-// to the executable or in one of its parent folders, else the source tree's data/.
+// to the executable or up to four folders above it, else the source tree's data/.
 fs::path PackageDataDir();
 void SetPackageDataDir(fs::path dir);
 // Forgets the folders set above, so the environment is read again (tests).
