@@ -53,6 +53,11 @@ Image::Image(std::string name, std::string path) : Widget(std::move(name)), path
     set_raycast_target(true);
 }
 
+Material& Image::OwnMaterial() {
+    material_ = material_ ? material_->Copy() : std::make_shared<Material>();
+    return *material_;
+}
+
 void Image::set_fill_amount(float f) {
     fill_amount_ = std::clamp(f, 0.0f, 1.0f);
 }

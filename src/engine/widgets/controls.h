@@ -3,11 +3,13 @@
 // handler lists, so screen tests press and type through the same calls the input router makes.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/color.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/material.h"
 #include "engine/widgets/widget.h"
 
 namespace fh::widgets {
@@ -34,10 +36,17 @@ class Image : public Widget {
     void set_rounding(float r) { rounding_ = r; }
     bool HasPicture() const;
 
+    // The material that draws the image, possibly shared with other images; null when it has none.
+    const std::shared_ptr<Material>& material() const { return material_; }
+    void set_material(std::shared_ptr<Material> m) { material_ = std::move(m); }
+    // Gives this image its own copy of its material (a new one when it had none) and returns it.
+    Material& OwnMaterial();
+
     void OnDraw(DrawContext& ctx) override;
 
   private:
     std::string path_;
+    std::shared_ptr<Material> material_;
     Color tint_{1, 1, 1, 1};
     float fill_amount_ = 1;
     float rounding_ = 0;
