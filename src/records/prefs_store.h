@@ -78,7 +78,7 @@ class PrefsDataMgr {
 
     template <class R, class F>
     static constexpr bool is_own_class() {
-        if constexpr (is_ref<F>::value && !is_dict<F>::value)
+        if constexpr (is_ref<F>::value && !xml::is_dict<F>::value)
             return std::is_same_v<typename xml::ref_target<F>::type, R>;
         return false;
     }
@@ -118,7 +118,7 @@ class PrefsDataMgr {
             if (write) Prefs::SetInt(key, static_cast<int>(v->size()));
             for (size_t i = 0; i < v->size(); ++i)
                 if (auto r = Value((*v)[i], key + std::to_string(i), write); !r) return r;
-        } else if constexpr (is_dict<V>::value) {
+        } else if constexpr (xml::is_dict<V>::value) {
             if (!v) return Null(key);
             if (write) Prefs::SetInt(key, v->Count());
             Result<void> result;
@@ -177,7 +177,7 @@ class PrefsDataMgr {
             for (size_t i = 0; i < items.size(); ++i)
                 if (auto r = Read(items[i], key + std::to_string(i), depth + 1); !r) return r;
             v = V::New(std::move(items));
-        } else if constexpr (is_dict<V>::value) {
+        } else if constexpr (xml::is_dict<V>::value) {
             using D = typename xml::ref_target<V>::type;
             int n = Prefs::GetInt(key, 0);
             if (n > kMaxCount) return Err("偏好数据的数量过大：" + key, ErrorCode::invalid);

@@ -27,12 +27,12 @@
 
 namespace fh {
 
+namespace xml {
+
 template <class T>
 struct is_dict : std::false_type {};
 template <class K, class V>
 struct is_dict<Dict<K, V>> : std::true_type {};
-
-namespace xml {
 
 inline constexpr const char* kXsiNs = "http://www.w3.org/2001/XMLSchema-instance";
 inline constexpr const char* kXsdNs = "http://www.w3.org/2001/XMLSchema";
