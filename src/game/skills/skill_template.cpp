@@ -6,13 +6,6 @@
 
 namespace fh {
 
-const std::array<std::string_view, 11> 技能模板::mode名 = {"",     "通用", "核心", "主动", "专属", "建筑增益",
-                                                           "都城", "资源", "地形", "特殊", "天道"};
-
-const std::array<std::string_view, 15> 技能模板::流派名 = {"通用", "人海", "精英", "狂攻", "铁壁",
-                                                           "暴击", "技能", "废土", "游牧", "庆典",
-                                                           "建筑", "同盟", "神将", "移速", "巨富"};
-
 std::string 技能模板::Desc0() const {
     std::string s;
     if (mode > 0 && mode < 11) s += "[" + std::string(mode名[mode]) + "]";

@@ -31,8 +31,11 @@ struct 技能模板 {
     技能模板() = default;
     技能模板(int id_, int mode_) : id(id_), mode(mode_) {}
 
-    static const std::array<std::string_view, 11> mode名;
-    static const std::array<std::string_view, 15> 流派名;
+    static constexpr std::array<std::string_view, 11> mode名{
+        "", "通用", "核心", "主动", "专属", "建筑增益", "都城", "资源", "地形", "特殊", "天道"};
+    static constexpr std::array<std::string_view, 15> 流派名{"通用", "人海", "精英", "狂攻", "铁壁",
+                                                             "暴击", "技能", "废土", "游牧", "庆典",
+                                                             "建筑", "同盟", "神将", "移速", "巨富"};
 
     // Long label: "[category][school]name:".
     std::string Desc0() const;

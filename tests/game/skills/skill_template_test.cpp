@@ -39,6 +39,15 @@ TEST(技能模板, LabelsByNameSchoolAndCategory) {
     }
 }
 
+TEST(技能模板, NameLists) {
+    const char* modes[] = {"",     "通用", "核心", "主动", "专属", "建筑增益",
+                           "都城", "资源", "地形", "特殊", "天道"};
+    for (size_t i = 0; i < std::size(modes); i++) EXPECT_EQ(技能模板::mode名[i], modes[i]);
+    const char* schools[] = {"通用", "人海", "精英", "狂攻", "铁壁", "暴击", "技能", "废土",
+                             "游牧", "庆典", "建筑", "同盟", "神将", "移速", "巨富"};
+    for (size_t i = 0; i < std::size(schools); i++) EXPECT_EQ(技能模板::流派名[i], schools[i]);
+}
+
 TEST(技能模板, BuildersSetCategoryAndDefaults) {
     auto h = 技能模板::模板H(1020, 100, 8, 2, E(104, true, {0.3f, -1}), C(52, true, 0, 0), C(5, false, 1, 0),
                              0.025f);
