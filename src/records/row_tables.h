@@ -175,9 +175,11 @@ class RowTables {
 
     template <class T, class K>
     Result<void> LoadTableFile(const fs::path& path) {
-        if (!FileExists(path)) return Ok();
+        std::error_code ec;
+        if (auto size = fs::file_size(path, ec); !ec && size > rowtable::kMaxFileBytes)
+            return Err(path.string() + "：行表文件过大", ErrorCode::invalid);
         auto bytes = ReadFile(path);
-        if (!bytes) return bytes.error();
+        if (!bytes) return bytes.code() == ErrorCode::missing ? Ok() : Result<void>(bytes.error());
         auto table = Decode<T, K>(*bytes);
         if (!table) return Err(path.string() + "：" + table.message(), ErrorCode::invalid);
         tableDic[T::kClass] = table.value();
