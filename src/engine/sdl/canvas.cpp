@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include "engine/core/device.h"
 #include "engine/core/log.h"
@@ -136,13 +137,31 @@ struct Canvas::Impl {
     }
 
     void Text(const gfx::TextRun& run, Vec2 anchorPx, float heightPx);
+
+    void FillRect(const SDL_FRect& r, uint32_t packed) {
+        SDL_Color c = ToSdlColor(packed);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &r);
+    }
+    static SDL_Color ToSdlColor(uint32_t p) {
+        return {uint8_t(p & 0xff), uint8_t(p >> 8 & 0xff), uint8_t(p >> 16 & 0xff), uint8_t(p >> 24 & 0xff)};
+    }
 };
 
 namespace {
 
 SDL_Color ToSdl(uint32_t packed) {
-    return {uint8_t(packed & 0xff), uint8_t(packed >> 8 & 0xff), uint8_t(packed >> 16 & 0xff),
-            uint8_t(packed >> 24 & 0xff)};
+    return Canvas::Impl::ToSdlColor(packed);
+}
+
+// The rectangle when the quad a b c d (in drawing order around it) is upright.
+std::optional<SDL_FRect> UprightRect(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    bool across = a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x;
+    bool down = a.x == b.x && c.x == d.x && a.y == d.y && b.y == c.y;
+    if (!across && !down) return std::nullopt;
+    float x0 = std::min(a.x, c.x), x1 = std::max(a.x, c.x), y0 = std::min(a.y, c.y), y1 = std::max(a.y, c.y);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return SDL_FRect{x0, y0, x1 - x0, y1 - y0};
 }
 
 Key MapKey(SDL_Keycode k) {
@@ -269,7 +288,7 @@ Result<std::unique_ptr<Canvas>> Canvas::OpenOffscreen(int width, int height) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
         return Err("画布大小无效: " + std::to_string(width) + "x" + std::to_string(height));
     auto impl = std::make_unique<Impl>();
-    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!impl->surface) return Err(std::string("无法创建离屏画布: ") + SDL_GetError());
     impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
     if (!impl->renderer) return Err(std::string("无法创建软件渲染器: ") + SDL_GetError());
@@ -462,9 +481,30 @@ void Canvas::Draw(const gfx::DrawList& list, const gfx::Camera& camera) {
             m.Geometry(pic.texture);
             continue;
         }
-        for (uint32_t i = it->first; i < it->first + it->count; ++i) {
-            Vec2 p = it->space == gfx::Space::World ? camera.WorldToPixel(verts[i].pos) : verts[i].pos;
-            m.scratch.push_back({{p.x, p.y}, ToSdl(verts[i].color), {0, 0}});
+        auto at = [&](uint32_t i) {
+            return it->space == gfx::Space::World ? camera.WorldToPixel(verts[i].pos) : verts[i].pos;
+        };
+        uint32_t end = it->first + it->count;
+        for (uint32_t t = it->first; t + 3 <= end; t += 3) {
+            // Two triangles of one colour that make an upright rectangle are filled as one, which the
+            // software renderer does far faster than triangles.
+            if (t + 6 <= end) {
+                const gfx::Vertex* v = &verts[t];
+                bool sameColour =
+                    v[1].color == v[0].color && v[2].color == v[0].color && v[5].color == v[0].color;
+                if (sameColour && v[3].pos == v[0].pos && v[4].pos == v[2].pos) {
+                    if (auto r = UprightRect(at(t), at(t + 1), at(t + 2), at(t + 5))) {
+                        m.Geometry(nullptr);
+                        m.FillRect(*r, v[0].color);
+                        t += 3;
+                        continue;
+                    }
+                }
+            }
+            for (uint32_t i = t; i < t + 3; ++i) {
+                Vec2 p = at(i);
+                m.scratch.push_back({{p.x, p.y}, ToSdl(verts[i].color), {0, 0}});
+            }
         }
         m.Geometry(nullptr);
     }
@@ -477,6 +517,7 @@ void Canvas::DrawUi() {
     ImDrawData* dd = ImGui::GetDrawData();
     if (!dd || !dd->Valid) return;
     ImVec2 off = dd->DisplayPos;
+    ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
     for (int n = 0; n < dd->CmdListsCount; ++n) {
         const ImDrawList* cl = dd->CmdLists[n];
         const ImDrawVert* vb = cl->VtxBuffer.Data;
@@ -500,9 +541,38 @@ void Canvas::DrawUi() {
             const SDL_Color* col = reinterpret_cast<const SDL_Color*>(reinterpret_cast<const char*>(v) +
                                                                       offsetof(ImDrawVert, col));
             int nv = cl->VtxBuffer.Size - int(cmd.VtxOffset);
-            SDL_RenderGeometryRaw(m.renderer, static_cast<SDL_Texture*>(cmd.GetTexID()), xy,
-                                  sizeof(ImDrawVert), col, sizeof(ImDrawVert), uv, sizeof(ImDrawVert), nv,
-                                  ib + cmd.IdxOffset, int(cmd.ElemCount), sizeof(ImDrawIdx));
+            auto* tex = static_cast<SDL_Texture*>(cmd.GetTexID());
+            const ImDrawIdx* idx = ib + cmd.IdxOffset;
+            // Runs of triangles go to SDL as they are; a plain rectangle (ImGui's four-vertex quad in
+            // one colour on the atlas's white pixel) is filled as a rectangle between them.
+            unsigned runStart = 0;
+            auto flush = [&](unsigned upTo) {
+                if (upTo > runStart)
+                    SDL_RenderGeometryRaw(m.renderer, tex, xy, sizeof(ImDrawVert), col, sizeof(ImDrawVert),
+                                          uv, sizeof(ImDrawVert), nv, idx + runStart, int(upTo - runStart),
+                                          sizeof(ImDrawIdx));
+                runStart = upTo;
+            };
+            for (unsigned i = 0; i + 6 <= cmd.ElemCount; i += 3) {
+                unsigned a = idx[i];
+                if (idx[i + 1] != a + 1 || idx[i + 2] != a + 2 || idx[i + 3] != a || idx[i + 4] != a + 2 ||
+                    idx[i + 5] != a + 3)
+                    continue;
+                const ImDrawVert* q = v + a;
+                if (q[1].col != q[0].col || q[2].col != q[0].col || q[3].col != q[0].col) continue;
+                bool plain = true;
+                for (int k = 0; k < 4; ++k) plain &= q[k].uv.x == white.x && q[k].uv.y == white.y;
+                if (!plain) continue;
+                auto r = UprightRect(
+                    {q[0].pos.x - off.x, q[0].pos.y - off.y}, {q[1].pos.x - off.x, q[1].pos.y - off.y},
+                    {q[2].pos.x - off.x, q[2].pos.y - off.y}, {q[3].pos.x - off.x, q[3].pos.y - off.y});
+                if (!r) continue;
+                flush(i);
+                m.FillRect(*r, q[0].col);
+                runStart = i + 6;
+                i += 3;
+            }
+            flush(cmd.ElemCount);
         }
     }
     SDL_RenderSetClipRect(m.renderer, nullptr);
