@@ -224,7 +224,7 @@ class Reader {
   public:
     std::string error;
 
-    // Reads `el` into v; `name` names the value in messages.
+    // Reads `el` into v.
     template <class T>
     void Element(const pugi::xml_node& el, T& v, int depth = 0) {
         if (!error.empty()) return;
