@@ -1,9 +1,11 @@
 #include "engine/widgets/ui_layer.h"
 
 #include <imgui.h>
+#include <stb_truetype.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -35,21 +37,60 @@ class FontMeasure final : public TextMeasure {
     ImFont* font_;
 };
 
-// The collection must be readable and hold the face we ask for; ImGui would assert on a bad file.
-bool FontFileUsable(const char* path, int index) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    unsigned char head[12] = {};
-    in.read(reinterpret_cast<char*>(head), sizeof head);
-    if (in.gcount() != sizeof head) return false;
-    if (std::memcmp(head, "ttcf", 4) == 0) {
-        const unsigned count = (head[8] << 24) | (head[9] << 16) | (head[10] << 8) | head[11];
-        return static_cast<unsigned>(index) < count;
+std::uint32_t Be32(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// The offset of the face to use in a font file, or -1. A collection gives the face asked for, a single
+// font its only face. Every table must lie inside the file: ImGui asserts on a font it cannot read,
+// and stb_truetype trusts the offsets it finds.
+long FaceOffset(const unsigned char* data, std::size_t size, int wanted) {
+    if (size < 12) return -1;
+    std::size_t face = 0;
+    if (std::memcmp(data, "ttcf", 4) == 0) {
+        const std::uint32_t count = Be32(data + 8);
+        if (wanted < 0 || static_cast<std::uint32_t>(wanted) >= count) return -1;
+        if (12 + 4 * (static_cast<std::size_t>(wanted) + 1) > size) return -1;
+        face = Be32(data + 12 + 4 * static_cast<std::size_t>(wanted));
     }
-    // A single face: TrueType or OpenType outlines, index 0 only.
-    const bool single =
-        (head[0] == 0 && head[1] == 1 && head[2] == 0 && head[3] == 0) || std::memcmp(head, "OTTO", 4) == 0;
-    return single && index == 0;
+    if (face > size || size - face < 12) return -1;
+    const unsigned char* head = data + face;
+    const bool sfnt = (head[0] == 0 && head[1] == 1 && head[2] == 0 && head[3] == 0) ||
+                      std::memcmp(head, "OTTO", 4) == 0 || std::memcmp(head, "true", 4) == 0;
+    if (!sfnt) return -1;
+    const std::size_t tables = (std::size_t{head[4]} << 8) | head[5];
+    if (tables == 0 || face + 12 + 16 * tables > size) return -1;
+    for (std::size_t t = 0; t < tables; ++t) {
+        const unsigned char* entry = head + 12 + 16 * t;
+        const std::uint64_t end = std::uint64_t{Be32(entry + 8)} + Be32(entry + 12);
+        if (end > size) return -1;
+    }
+    stbtt_fontinfo info;
+    if (!stbtt_InitFont(&info, data, static_cast<int>(face))) return -1;
+    return static_cast<long>(face);
+}
+
+// Reads the font into memory that the atlas will own; null when the file is unusable.
+void* LoadFont(const char* path, int wanted, int& size_out, int& face_out) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return nullptr;
+    const std::streamoff size = in.tellg();
+    if (size < 12 || size > (1 << 30)) return nullptr;
+    in.seekg(0);
+    void* mem = ImGui::MemAlloc(static_cast<std::size_t>(size));
+    if (!mem || !in.read(static_cast<char*>(mem), size)) {
+        ImGui::MemFree(mem);
+        return nullptr;
+    }
+    const auto* bytes = static_cast<const unsigned char*>(mem);
+    const bool collection = std::memcmp(bytes, "ttcf", 4) == 0;
+    face_out = collection ? wanted : 0;
+    if (FaceOffset(bytes, static_cast<std::size_t>(size), face_out) < 0) {
+        ImGui::MemFree(mem);
+        return nullptr;
+    }
+    size_out = static_cast<int>(size);
+    return mem;
 }
 
 struct Router {
@@ -156,13 +197,16 @@ bool BuildFonts(ImFontAtlas& atlas, const char* font_path) {
     atlas.Clear();
     ImFont* font = nullptr;
     bool loaded = false;
-    if (font_path && FontFileUsable(font_path, kCjkFontIndex)) {
+    int size = 0;
+    int face = 0;
+    if (void* data = font_path ? LoadFont(font_path, kCjkFontIndex, size, face) : nullptr) {
         ImFontConfig config;
-        config.FontNo = kCjkFontIndex;
+        config.FontNo = face;
         config.OversampleH = 1;
         config.OversampleV = 1;
         config.PixelSnapH = true;
-        font = atlas.AddFontFromFileTTF(font_path, kBakedFontSize, &config, ranges.data());
+        config.FontDataOwnedByAtlas = true;
+        font = atlas.AddFontFromMemoryTTF(data, size, kBakedFontSize, &config, ranges.data());
         loaded = font != nullptr;
     }
     if (!font) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -216,9 +219,39 @@ TEST(Fonts, MissingFontFallsBackToTheDefaultWithOneLogLine) {
     EXPECT_EQ(capture.CountContaining("找不到中文字体"), 1u);
     ASSERT_NE(UiFont(), nullptr);
     EXPECT_TRUE(atlas.IsBuilt());
-    // A file that is not a font collection is refused the same way, never handed to ImGui.
+    // A file that is not a font is refused the same way, never handed to ImGui.
     EXPECT_FALSE(BuildFonts(atlas, FH_SOURCE_DIR "/CMakeLists.txt"));
     SetTextMeasure(nullptr);
+}
+
+TEST(Fonts, ADamagedCollectionIsRefusedWithoutReadingPastItsEnd) {
+    if (!std::filesystem::exists(kCjkFontPath)) GTEST_SKIP() << "no CJK font installed";
+    const auto dir = std::filesystem::temp_directory_path() / ("fh_fonts_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ifstream in(kCjkFontPath, std::ios::binary);
+    std::string head(1 << 20, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"truncated.ttc", head},  // tables past the end
+        {"one_face.ttc",
+         std::string("ttcf\0\1\0\0\0\0\0\1\0\0\0\x10", 16) + head.substr(0, 64)},  // face 2 of 1
+        {"garbage.ttc",
+         "ttcf" + std::string(4, '\0') + std::string("\0\0\0\x05", 4) + std::string(64, '\xff')},
+    };
+    for (const auto& c : cases) {
+        const auto path = dir / c.name;
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        ImFontAtlas atlas;
+        Log::Capture capture;
+        EXPECT_FALSE(BuildFonts(atlas, path.c_str())) << c.name;
+        EXPECT_EQ(capture.CountContaining("找不到中文字体"), 1u) << c.name;
+        EXPECT_TRUE(atlas.IsBuilt());
+    }
+    SetTextMeasure(nullptr);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
