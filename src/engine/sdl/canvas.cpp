@@ -268,19 +268,7 @@ Result<std::unique_ptr<Canvas>> Canvas::OpenWindow(const WindowOptions& o) {
     if (!impl->renderer) return Err(std::string("无法创建渲染器: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     SDL_StartTextInput();
-    Device::InstallSleepHook([](int v) {
-        if (v == Device::kNeverSleep)
-            SDL_DisableScreenSaver();
-        else
-            SDL_EnableScreenSaver();
-    });
-    Device::InstallClipboardHooks({[](const std::string& s) { SDL_SetClipboardText(s.c_str()); },
-                                   []() {
-                                       char* t = SDL_GetClipboardText();
-                                       std::string s = t ? t : "";
-                                       SDL_free(t);
-                                       return s;
-                                   }});
+    sdl::InstallDeviceHooks();
     return std::unique_ptr<Canvas>(new Canvas(std::move(impl)));
 }
 

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <map>
+#include <string>
+
+#include "engine/core/device.h"
 
 namespace fh::sdl {
 
@@ -24,6 +27,23 @@ void Release(uint32_t flags) {
     int& n = Counts()[flags];
     if (n <= 0) return;
     if (--n == 0) SDL_QuitSubSystem(flags);
+}
+
+void InstallDeviceHooks() {
+    // Keep-awake during a match turns the screen saver off; any other value gives it back.
+    Device::InstallSleepHook([](int v) {
+        if (v == Device::kNeverSleep)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    });
+    Device::InstallClipboardHooks({[](const std::string& s) { SDL_SetClipboardText(s.c_str()); },
+                                   []() {
+                                       char* t = SDL_GetClipboardText();
+                                       std::string s = t ? t : "";
+                                       SDL_free(t);
+                                       return s;
+                                   }});
 }
 
 }  // namespace fh::sdl

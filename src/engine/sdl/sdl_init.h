@@ -9,4 +9,7 @@ namespace fh::sdl {
 bool Acquire(uint32_t flags);
 void Release(uint32_t flags);
 
+// Points the device's screen sleep time-out and clipboard at SDL (needs the video subsystem).
+void InstallDeviceHooks();
+
 }  // namespace fh::sdl
