@@ -1,0 +1,38 @@
+#include "game/battle/battle_hooks.h"
+
+#include "game/battle/city.h"
+
+namespace fh {
+
+int BuildingHooks::有建筑(const 城& c, int kind) const {
+    if (!c.S || !c.S->Bds) return -1;
+    for (const auto& b : *c.S->Bds)
+        if (b && b->id == kind) return b->level;
+    return -1;
+}
+
+namespace {
+BuildingHooks default建筑;
+PoisonHooks default毒圈;
+FogHooks default迷雾;
+CityAiHooks default城AI;
+AreaHooks default区域;
+}  // namespace
+
+BattleHooks& Hooks() {
+    static BattleHooks h{&default建筑, &default毒圈, &default迷雾, &default城AI, &default区域};
+    return h;
+}
+
+void ResetHooks() {
+    Hooks() = BattleHooks{&default建筑, &default毒圈, &default迷雾, &default城AI, &default区域};
+}
+
+int 城::有建筑(int id) const {
+    return Hooks().建筑->有建筑(*this, id);
+}
+void 城::建筑瞬发(int id) {
+    Hooks().建筑->建筑瞬发(*this, id);
+}
+
+}  // namespace fh
