@@ -381,6 +381,23 @@ TEST_F(ScrollTest, EntriesFromTemplatesAreLaidOutAndScrolled) {
     EXPECT_FLOAT_EQ(sv->MaxScroll(), 0);
 }
 
+TEST_F(ScrollTest, AHorizontalListScrollsSideways) {
+    ScrollView* row = Place(screen->Add<ScrollView>("row", LayoutAxis::kHorizontal), 0, 0, 250, 80);
+    for (int i = 0; i < 5; ++i) row->content()->Add<Image>("i" + std::to_string(i))->set_size({100, 10});
+    row->RebuildLayout();
+    EXPECT_FLOAT_EQ(row->content()->RectSize().x, 516);           // five of 100 with four gaps of 4
+    EXPECT_FLOAT_EQ(row->content()->child(0)->RectSize().y, 80);  // entries take the list's height
+    PointerMove(100, 40);
+    PointerDown(100, 40);
+    PointerMove(60, 40);
+    PointerMove(20, 40);
+    PointerUp(20, 40);
+    EXPECT_FLOAT_EQ(row->scroll_offset(), 80);
+    EXPECT_FLOAT_EQ(row->content()->child(1)->ScreenRect().x, 104 - 80);
+    row->SetScrollOffset(1000);
+    EXPECT_FLOAT_EQ(row->scroll_offset(), 266);
+}
+
 TEST_F(ScrollTest, UnknownTemplateGivesNullAndOneLogLine) {
     ScrollView* sv = screen->Add<ScrollView>("sv");
     Log::Capture capture;
