@@ -67,6 +67,9 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& err);
 void BuildTestScene(Stage& stage);
 void ClearTestScene();
 
+// What the window opens after start-up; the placeholder scene until the game sets its own start.
+void SetStartScene(std::function<void(Stage&)> build);
+
 // Renders the test scene (or a registered screen) offscreen and writes a PNG.
 Result<void> RenderShot(const Options& options, const fs::path& out, const std::string& screen, int width,
                         int height);

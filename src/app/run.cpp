@@ -20,6 +20,11 @@ std::map<std::string, std::function<void()>>& ShotScreens() {
     return screens;
 }
 
+std::function<void(Stage&)>& StartScene() {
+    static std::function<void(Stage&)> build = BuildTestScene;
+    return build;
+}
+
 // The scene's frame, then the main camera becomes the drawing camera. Returns the scaled frame time.
 float SceneFrame(Scene& scene, float dt) {
     scene.Frame(dt);
@@ -27,6 +32,10 @@ float SceneFrame(Scene& scene, float dt) {
     return Time::deltaTime;
 }
 }  // namespace
+
+void SetStartScene(std::function<void(Stage&)> build) {
+    StartScene() = build ? std::move(build) : BuildTestScene;
+}
 
 void RegisterShotScreen(std::string name, std::function<void()> show) {
     ShotScreens()[std::move(name)] = std::move(show);
@@ -50,7 +59,7 @@ int RunWindow(const Options& options, std::ostream&, std::ostream& err) {
     Log::Info("渲染器: " + stage.canvas()->rendererName());
     Time::Reset();
     Scene scene;
-    BuildTestScene(stage);
+    StartScene()(stage);
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     bool focused = true;

@@ -67,11 +67,12 @@ UiHost::~UiHost() {
     ImGui::SetCurrentContext(previous_ && previous_ != ctx_ ? previous_ : nullptr);
 }
 
-bool UiHost::BuildFonts() {
+bool UiHost::BuildFonts(const std::string& fontPath) {
     ImGui::SetCurrentContext(ctx_);
+    if (!fontPath.empty()) fontPath_ = fontPath;
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;
     atlas->Clear();
-    cjk_ = widgets::BuildFonts(*atlas);
+    cjk_ = fontPath_.empty() ? widgets::BuildFonts(*atlas) : widgets::BuildFonts(*atlas, fontPath_.c_str());
     if (atlas->Fonts.empty()) atlas->AddFontDefault();
     unsigned char* px = nullptr;
     int w = 0, h = 0;
@@ -84,7 +85,7 @@ void UiHost::NewFrame(const InputState& in, int width, int height, float dt) {
     if (inFrame_) ImGui::EndFrame();
     ImGuiIO& io = ImGui::GetIO();
     // A text with a glyph the atlas lacks was registered: build the atlas again (the canvas re-uploads).
-    if (io.Fonts->Fonts.empty() || widgets::Glyphs::NeedsRebuild()) BuildFonts();
+    if (io.Fonts->Fonts.empty() || widgets::Glyphs::NeedsRebuild()) BuildFonts(fontPath_);
     io.DisplaySize = ImVec2(float(std::max(width, 1)), float(std::max(height, 1)));
     io.DeltaTime = dt > 0 ? dt : 1e-4f;  // ImGui refuses a zero frame time
 

@@ -19,7 +19,8 @@ class UiHost {
 
     // The game's CJK font, or ImGui's default font when it is missing (logged by the widget layer).
     // Returns whether the CJK font loaded. The atlas is built here; the canvas uploads it.
-    bool BuildFonts();
+    // `fontPath` replaces the game's font file (tests); empty keeps it.
+    bool BuildFonts(const std::string& fontPath = {});
     bool cjkFont() const { return cjk_; }
 
     // Starts a UI frame of the given pixel size with this frame's input.
@@ -35,6 +36,7 @@ class UiHost {
     ImGuiContext* ctx_ = nullptr;
     ImGuiContext* previous_ = nullptr;
     bool cjk_ = false;
+    std::string fontPath_;
     bool inFrame_ = false;
     // A press and release in one frame reach ImGui as a press now and a release next frame.
     bool pendingRelease_[InputState::kButtons] = {};

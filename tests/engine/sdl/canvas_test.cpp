@@ -254,3 +254,31 @@ TEST_F(CanvasTest, SlantedBandWithARightAngledHalfIsNotDrawnAsARectangle) {
 }
 }  // namespace
 }  // namespace fh
+
+namespace fh {
+namespace {
+TEST_F(CanvasTest, MissingFontIsOneLogLineAndTextFallsBackToTheDefaultFont) {
+    Log::ResetOnce();
+    Log::Capture log;
+    UiHost ui;
+    EXPECT_FALSE(ui.BuildFonts("/nonexistent/没有字体.ttc"));
+    EXPECT_FALSE(ui.cjkFont());
+    EXPECT_EQ(log.CountContaining("没有字体"), 1u);
+    // Latin text still draws with ImGui's own font, and a UI frame runs.
+    gfx::DrawList dl;
+    gfx::TextRun run;
+    run.utf8 = "AB 12";
+    run.height = 3;
+    dl.Text(run);
+    auto px = Draw(dl);
+    int lit = 0;
+    for (int y = 30; y < 70; ++y)
+        for (int x = 50; x < 150; ++x) lit += At(px, x, y).r > 128;
+    EXPECT_GT(lit, 40);
+    InputState in;
+    ui.NewFrame(in, 200, 100, 1.f / 60);
+    ui.Render();
+    canvas->DrawUi();
+}
+}  // namespace
+}  // namespace fh
