@@ -355,11 +355,13 @@ void Scene::DestroyPending() {
             auto& list = o->components_;
             list.erase(std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }));
         }
-        for (GameObject* g : objects) {
-            bool ancestorGoing = false;
+        // Decided for all before any is freed: a root may sit under another root of this batch.
+        std::erase_if(objects, [](GameObject* g) {
             for (GameObject* a = g->parent_; a; a = a->parent_)
-                if (a->destroyed_) ancestorGoing = true;
-            if (ancestorGoing) continue;
+                if (a->destroyed_) return true;
+            return false;
+        });
+        for (GameObject* g : objects) {
             g->Visit(true, [this](GameObject& o) {
                 if (Tweens::activeCount() > 0) Tweens::Kill(static_cast<const void*>(&o));
                 for (auto& c : o.components_) {

@@ -605,3 +605,27 @@ TEST(SceneStress, RandomChurnKeepsTheBookkeeping) {
 
 }  // namespace
 }  // namespace fh
+
+namespace fh {
+namespace {
+
+TEST(SceneDestroyOrder, ObjectMovedUnderADyingParentAfterItsChildDiedGoesOnce) {
+    Scene scene;
+    Journal j;
+    GameObject* p = GameObject::Create("p");
+    GameObject* q = GameObject::Create("q");
+    GameObject* x = q->AddChild("x");
+    x->AddComponent<Probe>(&j, "x");
+    q->AddComponent<Probe>(&j, "q");
+    Destroy(p);  // p is queued before x
+    Destroy(x);
+    EXPECT_TRUE(q->SetParent(p));  // q goes with p now
+    EXPECT_TRUE(q->destroyed());
+    scene.Frame(0.1f);
+    EXPECT_EQ(j.Count("x:OnDestroy"), 1);
+    EXPECT_EQ(j.Count("q:OnDestroy"), 1);
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+}  // namespace
+}  // namespace fh
