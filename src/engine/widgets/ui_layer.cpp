@@ -320,6 +320,26 @@ void PointerWheel(float x, float y, float wheel) {
     Widget::FlushDestroyed();
 }
 
+namespace {
+std::string& OwnClipboard() {
+    static std::string text;
+    return text;
+}
+}  // namespace
+
+void SetClipboardText(std::string_view text) {
+    OwnClipboard() = std::string(text);
+    if (ImGui::GetCurrentContext()) ImGui::SetClipboardText(OwnClipboard().c_str());
+}
+
+std::string ClipboardText() {
+    if (ImGui::GetCurrentContext()) {
+        const char* text = ImGui::GetClipboardText();
+        return text ? text : std::string{};
+    }
+    return OwnClipboard();
+}
+
 void ResetPointer() {
     TheRouter() = Router{};
 }

@@ -2,6 +2,8 @@
 // The calls the window host (and the headless runner) makes into the widget layer each frame.
 // The host owns the ImGui context, feeds it SDL's input, calls NewFrame, then Draw(), then Render.
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct ImFontAtlas;
@@ -58,5 +60,10 @@ void PointerUp(float x, float y);
 void PointerWheel(float x, float y, float wheel);
 // Forgets the hovered and pressed widgets (a new scene, tests).
 void ResetPointer();
+
+// The system clipboard through the host's ImGui clipboard hooks; without an ImGui context (tests,
+// headless runs) a clipboard of our own keeps the text.
+void SetClipboardText(std::string_view text);
+std::string ClipboardText();
 
 }  // namespace fh::widgets

@@ -100,6 +100,16 @@ TEST_F(UiFrameTest, AListShowsAScrollBarOnlyWhenItsEntriesOverflow) {
     EXPECT_GT(Vertices(Frame(), bar), 0);
 }
 
+TEST_F(UiFrameTest, ClipboardGoesThroughImGui) {
+    std::string seen;
+    ImGui::GetIO().ClipboardUserData = &seen;
+    ImGui::GetIO().SetClipboardTextFn = [](void* user, const char* text) {
+        *static_cast<std::string*>(user) = text;
+    };
+    SetClipboardText("机器码 ABC");
+    EXPECT_EQ(seen, "机器码 ABC");
+}
+
 TEST_F(UiFrameTest, ImGuiMouseReachesTheButtonOnce) {
     Button* btn = Place(screen->Add<Button>("btnLoad", "读取存档"), 100, 100, 200, 60);
     int clicks = 0;

@@ -476,6 +476,11 @@ TEST(WidgetRect, PivotCoordinatesCountFromThePivotUpwards) {
     EXPECT_EQ(knob->PivotInParent(), (Vec2{50, 40}));
 }
 
+TEST(Clipboard, KeepsTheCopiedTextWithoutAHost) {
+    SetClipboardText("群号 123456");
+    EXPECT_EQ(ClipboardText(), "群号 123456");
+}
+
 TEST(Action, RemoveOneListenerById) {
     Action<int> action;
     int sum = 0;
