@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/result.h"
@@ -28,6 +29,13 @@ class InputScript {
     InputScript& Press(int64_t frame, Key key);
     // A finger down at `frame`, moved evenly, lifted one frame after the last move.
     InputScript& TouchDrag(int64_t frame, int64_t finger, Vec2 from, Vec2 to, int frames);
+
+    // A script from text, one event a line, times in seconds (turned into frames of `frameTime`),
+    // points in pixels with the origin at the upper left; '#' starts a comment:
+    //   click T X Y            drag T X0 Y0 X1 Y1 [SECONDS]     wheel T X Y NOTCHES
+    //   type T TEXT...         key T NAME (Escape, Enter, Backspace, Space, F1 ... F12)
+    // A bad line is an error naming its line number; nothing of the script is kept then.
+    static Result<InputScript> Parse(std::string_view text, float frameTime);
 
     // Feeds the events of `frame` into `input`, in the order they were added.
     void Apply(int64_t frame, InputState& input) const;

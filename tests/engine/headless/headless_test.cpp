@@ -148,3 +148,69 @@ TEST(Headless, OffscreenFramesCanBeSaved) {
 
 }  // namespace
 }  // namespace fh::headless
+
+namespace fh::headless {
+namespace {
+
+TEST(InputScriptText, ParsesTimedEventsIntoFrames) {
+    auto s = InputScript::Parse(
+        "# 开局\n"
+        "click 0.5 100 200\n"
+        "drag 1 10 20 110 220 0.1   # 六帧\n"
+        "wheel 2 640 360 -1.5\n"
+        "type 2.5  曹 操 \n"
+        "key 3 Escape\n"
+        "\n",
+        0.1f);
+    ASSERT_TRUE(s) << s.message();
+    InputState in;
+    in.SetScreenHeight(720);
+    auto frame = [&](int64_t f) {
+        in.BeginFrame();
+        s->Apply(f, in);
+    };
+    frame(5);
+    EXPECT_TRUE(in.GetMouseButtonDown(0));
+    EXPECT_EQ(in.mousePixel(), (Vec2{100, 200}));
+    frame(6);
+    EXPECT_TRUE(in.GetMouseButtonUp(0));
+    frame(10);
+    EXPECT_TRUE(in.GetMouseButtonDown(0));
+    EXPECT_EQ(in.mousePixel(), (Vec2{10, 20}));
+    frame(11);
+    EXPECT_EQ(in.mousePixel(), (Vec2{110, 220}));
+    frame(12);
+    EXPECT_TRUE(in.GetMouseButtonUp(0));
+    frame(20);
+    EXPECT_FLOAT_EQ(in.wheelNotches(), -1.5f);
+    frame(25);
+    EXPECT_EQ(in.text(), "曹 操");
+    frame(30);
+    EXPECT_TRUE(in.GetKeyDown(Key::Escape));
+    EXPECT_EQ(s->lastFrame(), 31);
+}
+
+TEST(InputScriptText, BadLinesNameTheirLine) {
+    struct Case {
+        const char* text;
+        const char* part;
+    };
+    const Case cases[] = {
+        {"click 1 2", "第 1 行"},   {"\nclick 1 2 x", "第 2 行"}, {"jump 1 2 3", "jump"},
+        {"click -1 2 3", "负"},     {"click 1 2 3 4", "多余"},    {"drag 1 0 0 5 5 -2", "拖动时长"},
+        {"wheel 1 2 3 nan", "nan"}, {"key 1 Hyper", "Hyper"},     {"type 1", "文字"},
+        {"click 1e40 2 3", "1e40"},
+    };
+    for (const Case& c : cases) {
+        auto s = InputScript::Parse(c.text, 1.f / 60);
+        ASSERT_FALSE(s) << c.text;
+        EXPECT_NE(s.message().find(c.part), std::string::npos) << c.text << " -> " << s.message();
+    }
+    EXPECT_FALSE(InputScript::Parse("click 1 2 3", 0));
+    auto empty = InputScript::Parse("# nothing\n\n", 1.f / 60);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->empty());
+}
+
+}  // namespace
+}  // namespace fh::headless
