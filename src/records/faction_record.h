@@ -92,6 +92,16 @@ struct 国x {
     国x(int id_, int64_t b, int s, Ref<Person> p_)
         : p(p_ ? std::move(p_) : New<Person>()), id(id_), 兵力(b), 征兵(s) {}
 
+    // Faction rules; defined by the battle's faction code (src/game/battle/faction.cpp).
+    // kill += x; in the trial a kill of the player's faction (did ≠ 0) also feeds the progress.
+    void AddKill(int64_t x, int did);
+    // dead += a; 烈度 += a / (征兵 × 12 + 2000).
+    void AddDead(int64_t a);
+    // The relation change with a one-sided bound; returns the new value.
+    int Add关系(int id0, int a, int max);
+    // Leader attribute n as the battle uses it.
+    float 属性x(int n, bool 加成) const;
+
     template <class F>
     void Fields(F&& f) {
         f("p", p);

@@ -33,6 +33,9 @@ class 兵 : public Component {
     bool 突围 = false;
 
     // Record, life cycle and march (troop.cpp; its owner declares the engine callbacks there too).
+    void Awake() override;
+    void Start() override;
+    void Update(float dt) override;
     void 兵变化();
     void 显隐(bool b);
     // mode: 1 battle (attack pose), 2 attrition or area skill (red flash), else no visual effect.
@@ -49,6 +52,7 @@ class 兵 : public Component {
     Vec3 position() const { return gameObject().position(); }
 
     // Contacts and terrain (troop_contacts.cpp).
+    void OnTriggerEnter(GameObject& other) override;
     void 对城碰撞处理(城* c);
     float 技能地形(int id, int 所属1, 兵* b1);
 
@@ -58,6 +62,10 @@ class 兵 : public Component {
 
     // Siege (siege.cpp).
     void 攻城处理(城* c);
+
+    // Drawing (troop_draw.cpp): builds the figure, plates, label and crown as children of the troop's
+    // object, coloured for its faction. The troop rules work without them.
+    void 建模();
 };
 
 }  // namespace fh
