@@ -1,5 +1,6 @@
 #include "engine/sdl/ui_host.h"
 
+#include <SDL.h>
 #include <imgui.h>
 
 #include <algorithm>
@@ -59,6 +60,12 @@ UiHost::UiHost() {
         return self->clipboard_.c_str();
     };
     io.ClipboardUserData = this;
+    // The IME's candidate list opens at the text cursor (only where there is a video subsystem).
+    io.ImeSetInputScreenPosFn = [](int x, int y) {
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+        SDL_Rect r{x, y, 1, 20};
+        SDL_SetTextInputRect(&r);
+    };
 }
 
 UiHost::~UiHost() {
