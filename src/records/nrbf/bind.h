@@ -32,6 +32,11 @@ void ZeroFields(T& r) {
     r.Fields([](const char*, auto& f) { ZeroField(f); });
 }
 
+template <class T>
+struct is_vector : std::false_type {};
+template <class E>
+struct is_vector<std::vector<E>> : std::true_type {};
+
 class Binder {
   public:
     explicit Binder(const Graph& g) : g_(g), made_(g.objects.size()) {}
@@ -48,13 +53,18 @@ class Binder {
             if (!o || o->kind != ObjKind::Class || g_.ClassOf(*o).name != H::element_type::kClass)
                 return Err(std::string("the file holds no ") + H::element_type::kClass, ErrorCode::missing);
         }
-        if (!Bind(root, out)) return Error();
+        Bind(root, out);
         while (!queue_.empty() && error_.empty()) {
             Pending p = queue_.front();
             queue_.pop_front();
             p.fill(*this, g_.objects[p.object], p.target);
         }
-        if (!error_.empty()) return Error();
+        if (!error_.empty()) {
+            // Objects made so far may form cycles; cut every reference so that all of them are freed.
+            for (auto& m : made_)
+                if (m.clear) m.clear(m.p.get());
+            return Error();
+        }
         return out;
     }
 
@@ -62,6 +72,7 @@ class Binder {
     struct Made {
         std::shared_ptr<void> p;
         const void* type = nullptr;
+        void (*clear)(void*) = nullptr;  // drops the object's references
     };
     struct Pending {
         uint32_t object;
@@ -88,6 +99,20 @@ class Binder {
 
     uint32_t IndexOf(const Object& o) const { return static_cast<uint32_t>(&o - g_.objects.data()); }
 
+    template <class H>
+    static void Clear(void* p) {
+        auto& h = *static_cast<H*>(p);
+        if constexpr (RecordType<H>) {
+            ZeroFields(h);
+        } else {
+            h.Clear();
+        }
+    }
+    template <class E>
+    static void ClearVector(void* p) {
+        static_cast<std::vector<E>*>(p)->clear();
+    }
+
     // The object made for a stream object, made (and queued for filling) the first time.
     template <class H>
     std::shared_ptr<H> Get(const Object& o, void (*fill)(Binder&, const Object&, void*)) {
@@ -102,6 +127,11 @@ class Binder {
         auto p = std::make_shared<H>();
         m.p = p;
         m.type = Tag<H>();
+        if constexpr (is_vector<H>::value) {
+            m.clear = &ClearVector<typename H::value_type>;
+        } else {
+            m.clear = &Clear<H>;
+        }
         queue_.push_back({IndexOf(o), p.get(), fill});
         return p;
     }

@@ -24,9 +24,9 @@ bool LoadsAnyway(const std::vector<uint8_t>& b) {
     auto g = Parse(b);
     if (!g) return false;
     (void)Binder(*g).Root<Ref<PlayerData>>();
-    (void)Binder(*g).Root<Ref<Node>>();
+    if (auto n = Binder(*g).Root<Ref<Node>>()) Unlink(*n);
     (void)Binder(*g).Root<Ref<Sample>>();
-    (void)Binder(*g).Root<Ref<DemoNode>>();
+    if (auto n = Binder(*g).Root<Ref<DemoNode>>()) Unlink(*n);
     (void)Binder(*g).Root<Dict<int, int>>();
     (void)Binder(*g).Root<List<Str>>();
     return true;

@@ -40,7 +40,7 @@ TEST(NrbfSamples, CycleAndSharedNodesStayOneObject) {
     EXPECT_EQ((*a->more)[1], nullptr);
     EXPECT_EQ((*a->more)[2], nullptr);
     EXPECT_EQ((*a->more)[3], a);
-    b->next.reset();  // break the cycle so the test does not leak
+    Unlink(a);
 }
 
 TEST(NrbfSamples, ListOfStringsKeepsNullAndOneStringObject) {
@@ -202,6 +202,7 @@ void ExpectSameBytes(const std::vector<uint8_t>& bytes) {
     auto r = ReadRoot<H>(bytes);
     ASSERT_TRUE(r) << r.message();
     EXPECT_EQ(WriteRoot(*r), bytes);
+    if constexpr (std::is_same_v<H, Ref<Node>>) Unlink(*r);
 }
 
 TEST_P(NrbfRoundTrip, WritesTheSameBytes) {

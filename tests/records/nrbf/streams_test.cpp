@@ -350,6 +350,37 @@ TEST(NrbfStreams, TypeMismatchesAreErrors) {
         Bytes().header().lib(2).u8(5).i32(1).lps("Node").i32(1).lps("more").u8(2).i32(2).u8(9).i32(1).end().b;
     EXPECT_FALSE(Read<Node>(nodeAsList));
 
+    // A cycle made before the mismatch is found is cut again (the leak checker of the sanitizer build
+    // sees it otherwise): a.next = b, b.next = a, b.more = a string.
+    auto cycle = Bytes()
+                     .header()
+                     .lib(2)
+                     .u8(5)
+                     .i32(1)
+                     .lps("Node")
+                     .i32(2)
+                     .lps("next")
+                     .lps("more")
+                     .u8(4)
+                     .u8(2)
+                     .lps("Node")
+                     .i32(2)
+                     .i32(2)
+                     .hex("09 03 00 00 00")
+                     .u8(0x0A)
+                     .u8(1)
+                     .i32(3)
+                     .i32(1)
+                     .hex("09 01 00 00 00")
+                     .u8(6)
+                     .i32(4)
+                     .lps("not a list")
+                     .end()
+                     .b;
+    auto broken = Read<Node>(cycle);
+    ASSERT_FALSE(broken);
+    EXPECT_NE(broken.message().find("member more"), std::string::npos) << broken.message();
+
     // A root of another class is told apart from damage.
     auto other = Read<Node>(Fixture("sample-fields.bin"));
     EXPECT_FALSE(other);

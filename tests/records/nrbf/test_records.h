@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/nrbf/nrbf.h"
@@ -138,6 +139,26 @@ struct DemoNode {
         f("Next", Next);
     }
 };
+
+// Cuts every link of a node graph so that cycles are freed (the leak checker of the sanitizer build).
+template <class N>
+void Unlink(const Ref<N>& root) {
+    std::vector<Ref<N>> stack{root};
+    while (!stack.empty()) {
+        auto n = std::move(stack.back());
+        stack.pop_back();
+        if (!n) continue;
+        if constexpr (requires { n->more; }) {
+            if (n->more) {
+                auto more = std::exchange(n->more, nullptr);
+                for (auto& m : *more) stack.push_back(std::move(m));
+            }
+            if (n->next) stack.push_back(std::exchange(n->next, nullptr));
+        } else {
+            if (n->Next) stack.push_back(std::exchange(n->Next, nullptr));
+        }
+    }
+}
 
 inline constexpr const char* kDemoLibrary = "Demo, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
