@@ -319,8 +319,12 @@ void Scene::RunDestroys() {
 }
 
 void Scene::DestroyPending() {
-    std::vector<GameObject*> objects;
-    std::vector<Component*> comps;
+    // A Clear from an OnDestroy below only queues; this loop finishes the work.
+    if (destroying_) return;
+    destroying_ = true;
+    // Kept between frames so that a frame with destroys allocates nothing.
+    auto& objects = scratchObjects_;
+    auto& comps = scratchComponents_;
     while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
         objects.swap(pendingObjects_);
         comps.swap(pendingComponents_);
@@ -380,6 +384,7 @@ void Scene::DestroyPending() {
         comps.clear();
     }
     if (holes_ > 0) Compact();
+    destroying_ = false;
 }
 
 void Scene::Compact() {

@@ -260,6 +260,9 @@ class Scene {
     std::unordered_map<uint64_t, GameObject*> byId_;
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
+    std::vector<GameObject*> scratchObjects_;
+    std::vector<Component*> scratchComponents_;
+    bool destroying_ = false;
     struct Delayed {
         double due;
         uint64_t id;

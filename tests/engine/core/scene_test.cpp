@@ -629,3 +629,30 @@ TEST(SceneDestroyOrder, ObjectMovedUnderADyingParentAfterItsChildDiedGoesOnce) {
 
 }  // namespace
 }  // namespace fh
+
+namespace fh {
+namespace {
+
+TEST(SceneDestroyOrder, ClearFromOnDestroyIsSafe) {
+    Journal j;
+    {
+        Scene scene;
+        struct ClearsAll : Component {
+            void OnDestroy() override { scene().Clear(); }
+        };
+        GameObject::Create("a")->AddComponent<ClearsAll>();
+        GameObject::Create("b")->AddComponent<Probe>(&j, "b");
+        Destroy(scene.root().child(0));
+        scene.Frame(0.1f);
+        EXPECT_EQ(j.Count("b:OnDestroy"), 1);
+        EXPECT_EQ(scene.objectCount(), 0u);
+        // Again outside a frame: the scene's own end clears, and an OnDestroy clears within that.
+        GameObject::Create("c")->AddComponent<ClearsAll>();
+        GameObject::Create("d")->AddComponent<Probe>(&j, "d");
+    }
+    EXPECT_EQ(j.Count("b:OnDestroy"), 1);
+    EXPECT_EQ(j.Count("d:OnDestroy"), 1);
+}
+
+}  // namespace
+}  // namespace fh
