@@ -1,10 +1,28 @@
 // The scene's frame loop with thousands of objects: Start, Update, tweens and the destroy step.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
+
+// Counts heap allocations, reported per frame.
+static std::atomic<long> gAllocations{0};
+void* operator new(std::size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -34,7 +52,10 @@ void BM_FrameUpdates(benchmark::State& state) {
     fh::Scene scene;
     Populate(static_cast<int>(state.range(0)));
     scene.Frame(1 / 60.f);
+    const long before = gAllocations;
     for (auto _ : state) scene.Frame(1 / 60.f);
+    state.counters["allocs/frame"] =
+        static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameUpdates)->Arg(1000)->Arg(5000);
@@ -53,6 +74,7 @@ void BM_FrameWithChurn(benchmark::State& state) {
     for (int i = 0; i < 50; ++i)
         fh::Tweens::To([&v, i] { return v[i]; }, [&v, i](float x) { v[i] = x; }, 1.f, 2.f).SetLoops(-1);
     scene.Frame(1 / 60.f);
+    const long before = gAllocations;
     for (auto _ : state) {
         for (int k = 0; k < 20; ++k) {
             const int at = fh::Random::Range(0, static_cast<int>(live.size()));
@@ -63,6 +85,8 @@ void BM_FrameWithChurn(benchmark::State& state) {
         }
         scene.Frame(1 / 60.f);
     }
+    state.counters["allocs/frame"] =
+        static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
     fh::Tweens::KillAll();
     state.SetItemsProcessed(state.iterations() * n);
 }
