@@ -330,7 +330,7 @@ Tween& Tween::Join(Tween t) {
     return *this;
 }
 Tween& Tween::Insert(float at, Tween t) {
-    if (s_) Place(*s_, t.s_, std::max(0.f, at));
+    if (s_ && Place(*s_, t.s_, std::max(0.f, at))) s_->lastStart = std::max(0.f, at);
     return *this;
 }
 Tween& Tween::AppendInterval(float seconds) {

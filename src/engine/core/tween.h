@@ -59,7 +59,7 @@ class Tween {
 
     // Sequences only (ignored on a plain tween). A tween placed in a sequence is played by it.
     Tween& Append(Tween t);
-    Tween& Join(Tween t);  // starts with the last appended or joined tween
+    Tween& Join(Tween t);  // starts with the tween placed last (appended, joined or inserted)
     Tween& Insert(float at, Tween t);
     Tween& AppendInterval(float seconds);
     Tween& AppendCallback(std::function<void()> f);

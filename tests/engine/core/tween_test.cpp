@@ -123,6 +123,15 @@ TEST_F(TweenTest, SequenceAppendJoinInsertAndCallbacks) {
     EXPECT_TRUE(s.IsComplete());
 }
 
+TEST_F(TweenTest, JoinFollowsAnInsert) {
+    float a = 0, b = 0;
+    Tween s = Tweens::Sequence();
+    s.AppendInterval(1).Insert(0.5f, FloatTo(a, 1, 1)).Join(FloatTo(b, 1, 1));
+    Step(1);
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    EXPECT_FLOAT_EQ(b, 0.5f);
+}
+
 TEST_F(TweenTest, OneValueTweenedTwiceInARowTakesTurns) {
     // To 2 in 0.1 s, then to 5 in 0.4 s: the second starts from the first's end and the first
     // never writes again.
