@@ -81,6 +81,10 @@ float 技能结算P(int id, int 所属);
 // missing faction gives none (null).
 List<float> get技能X(int id, int 所属, bool 百分比);
 
+// A value of an effect used as an index into a list of n entries, truncated; false when it names no
+// entry (NaN, infinite, negative, n or above).
+bool 取索引(float v, int n, int& out);
+
 // ---- Triggers and immediate effects (triggers.cpp) ----
 
 // Fires trigger id for faction g: every skill of its leader carrying the code applies its effects once.

@@ -18,16 +18,15 @@ const List<Ref<技能>>* 技能表(const 国x* g) {
     return &g->p->lj;
 }
 
-// l[i] as an index into a list of n entries; false for a value that names no entry.
-bool 索引(float v, int n, int& out) {
+}  // namespace
+
+bool 取索引(float v, int n, int& out) {
     if (!std::isfinite(v)) return false;
     float t = std::trunc(v);
     if (t < 0 || t >= static_cast<float>(n)) return false;
     out = static_cast<int>(t);
     return true;
 }
-
-}  // namespace
 
 float 技能和::结算(float x) const {
     return F + xs() * x;
@@ -56,7 +55,8 @@ float 技能和::xs() const {
 }
 
 float 技能结算(const 国x* g, int id, float x) {
-    if (!技能表(g)) return 0;
+    // Without skills there is no sum at all, not the base.
+    if (!技能表(g) || (*技能表(g))->empty()) return 0;
     return 技能求和(g, id, {}).结算(x);
 }
 
@@ -71,7 +71,7 @@ float 技能结算add(const 国x* g, int id) {
 
 float 技能结算92(const 国x* g, int 类, float x) {
     const auto* lj = 技能表(g);
-    if (!lj) return 0;
+    if (!lj || (*lj)->empty()) return 0;
     技能和 s;
     for (const auto& j : **lj) {
         if (!j || !j->效果s) continue;
@@ -95,7 +95,7 @@ float 技能结算91(const 国x* g, int 类1) {
             int src = 0;
             if (!e || e->id != 91 || e->l.Count() < 3 || (*e->l)[1] != static_cast<float>(类1)) continue;
             // A source attribute that names no entry gives nothing and does not end the walk.
-            if (!索引((*e->l)[2], n属性, src)) continue;
+            if (!取索引((*e->l)[2], n属性, src)) continue;
             float m = 满足(*j, g->id, 0, nullptr, nullptr, nullptr, nullptr, nullptr, -1);
             if (m == 0) continue;
             return m * static_cast<float>((*g->p->属性)[static_cast<size_t>(src)]) * (*e->l)[0];
