@@ -17,21 +17,6 @@
 
 namespace fh::nrbf {
 
-// Sets a stored field to what an object that no constructor ran would hold.
-template <class T>
-void ZeroField(T& v) {
-    if constexpr (kIsStruct<T>) {
-        v.Fields([](const char*, auto& f) { ZeroField(f); });
-    } else {
-        v = T{};
-    }
-}
-
-template <class T>
-void ZeroFields(T& r) {
-    r.Fields([](const char*, auto& f) { ZeroField(f); });
-}
-
 template <class T>
 struct is_vector : std::false_type {};
 template <class E>

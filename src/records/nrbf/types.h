@@ -176,6 +176,21 @@ TypeInfo Describe() {
     return t;
 }
 
+// Sets a stored field to what an object that no constructor ran would hold.
+template <class T>
+void ZeroField(T& v) {
+    if constexpr (kIsStruct<T>) {
+        v.Fields([](const char*, auto& f) { ZeroField(f); });
+    } else {
+        v = T{};
+    }
+}
+
+template <class T>
+void ZeroFields(T& r) {
+    r.Fields([](const char*, auto& f) { ZeroField(f); });
+}
+
 inline constexpr const char* kListPrefix = "System.Collections.Generic.List`1";
 inline constexpr const char* kDictPrefix = "SerizlizerDictionary`2";
 inline constexpr const char* kPairPrefix = "System.Collections.Generic.KeyValuePair`2";

@@ -219,7 +219,7 @@ class Writer {
                 if (t.type == BinType::Class) GameLibrary();
                 PutU8(out_, 0x07);
                 PutI32(out_, id);
-                PutU8(out_, 0);  // single
+                PutU8(out_, is_arr<E>::value ? 1 : 0);  // arrays of arrays are jagged, others single
                 PutI32(out_, 1);
                 PutI32(out_, static_cast<int32_t>(length));
                 PutType(t);
@@ -237,7 +237,14 @@ class Writer {
                 nulls = 0;
                 Slot(e);
             }
-            PutNulls(nulls + length - static_cast<int64_t>(v.size()));
+            if constexpr (kIsStruct<E>) {
+                // Spare places of a struct array hold zeroed structs, not nulls.
+                E zero{};
+                ZeroFields(zero);
+                for (int64_t i = static_cast<int64_t>(v.size()); i < length; ++i) Slot(zero);
+            } else {
+                PutNulls(nulls + length - static_cast<int64_t>(v.size()));
+            }
         }
     }
 
