@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/sdl/stage.h"
+#include "game/battle/global.h"
 #include "game/skills/person_rules.h"
 #include "records/profile.h"
 
@@ -41,7 +42,7 @@ Result<void> DataFolders(const Options& o) {
 // The game's own start-up steps, run after the engine's, in this order. Later layers add theirs here.
 void RegisterGameSteps() {
     注册领袖迁移();  // the profile migration brings old leader records up to date
-    AddStartupStep("玩家档案", ProfileStartupStep);
+    AddStartupStep("玩家档案", 全局::档案启动);  // the game manager's first-frame profile steps
 }
 }  // namespace
 

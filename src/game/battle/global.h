@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/result.h"
 #include "engine/core/scene.h"
 #include "engine/core/vec.h"
 #include "game/battle/battle_hooks.h"
@@ -105,6 +106,10 @@ class 全局 : public Component {
     List<Ref<技能>> lj = List<Ref<技能>>::New();  // the pending reward offer
     ComponentRef<兵> last兵;
     游戏Panel* hud = nullptr;  // the HUD's rules; null outside a battle and in the map editor
+    // Set by the input component: forget the passed cities and put the map camera at size 6.
+    std::function<void()> 输入重置;
+
+    全局() : music(&silentMusic_), music1(&silentMusic1_) {}
 
     // Life cycle (global.cpp).
     void Start() override;
@@ -118,9 +123,17 @@ class 全局 : public Component {
     void 结算();
     void 切歌();
     void 切歌(int n);
-    static void CopyFile(const std::string& sourcePath, const std::string& destinationPath,
-                         const std::string& nameX);
-    void TestCopy关卡(const std::string& nameX);
+    // Copies a packaged file into a folder; an unreadable source is logged and nothing is written.
+    static Result<void> CopyFile(const std::string& sourcePath, const std::string& destinationPath,
+                                 const std::string& nameX);
+    Result<void> TestCopy关卡(const std::string& nameX);
+    // The first frame's start-up: the profile steps when the app's start-up has not run them, then the
+    // settings, volumes and tables.
+    Result<void> 首帧();
+    // The profile steps of the first frame (file gateway, profile check, load, migration, settings at
+    // normal speed, the building-skill pool). The app's start-up runs them before any scene exists, so a
+    // failure stops start-up with its message.
+    static Result<void> 档案启动();
 
     // Clock (clock.cpp).
     void 游戏();
@@ -192,10 +205,23 @@ class 全局 : public Component {
         return id >= 0 && id < static_cast<int>(listG.size()) ? &listG[static_cast<size_t>(id)] : nullptr;
     }
 
+    // The battle is decided (won or lost); nothing decides it again.
+    bool 已分胜负() const { return success || fail; }
+    // Rebuilds the ranking 势力强弱: factions 1 to the last with a soldier, by descending recruitment,
+    // equal recruitment by faction id. The HUD's 势力强弱统计 runs it.
+    void 排名重建();
+
   private:
     void 结束处理();
     bool firstFrameDone_ = false;
+    bool 结束已处理_ = false;  // the end step of this battle has run
+    音源 silentMusic_, silentMusic1_;
+    // Factions already announced as eliminated in this battle, by id: a second call announces nothing.
+    std::vector<bool> 已灭国_;
 };
+
+// One monthly point of the statistics series: the player faction's figures now.
+void 数据串Add(数据串& sj);
 
 // The experience of a finished battle; comes with the battle-save issue and does nothing yet.
 void Exp处理(全局& g, const Ref<PlayerData>& pd);

@@ -1,0 +1,30 @@
+// Stand-ins, weak so that their owners' definitions replace them without a clash, for the calls the game
+// manager makes into parts that are still being written. Each owner deletes its entries here.
+
+#include "game/battle/battle_hooks.h"
+#include "game/battle/city.h"
+#include "game/battle/global.h"
+
+namespace fh {
+
+// Map set-up (setup.cpp).
+[[gnu::weak]] void 全局::迷雾end() {
+    foging = false;
+    showF = false;
+    Hooks().迷雾->关闭();
+}
+[[gnu::weak]] void 全局::天道展示全图() {}
+
+// Routes and dispatch (commands.cpp, city_dispatch.cpp).
+[[gnu::weak]] void 城::清空全兵线() {
+    for (size_t i = lines.size(); i-- > 0;)
+        if (lines[i]) Destroy(lines[i]);
+    lines.clear();
+    定时目标s.clear();
+}
+[[gnu::weak]] 兵* 城::出兵(int b, 城* c, bool 手动) {
+    (void)b, (void)c, (void)手动;
+    return nullptr;
+}
+
+}  // namespace fh
