@@ -13,8 +13,9 @@ namespace fh {
 
 namespace {
 
+// A damaged seal list cannot lift the cap past the experience table.
 int 等级上限(const Person& p) {
-    return 基础等级上限 + 祖龙数(p);
+    return std::min(基础等级上限 + 祖龙数(p), static_cast<int>(经验表.size()) - 1);
 }
 
 int 精魂(const Person& p) {
@@ -90,7 +91,7 @@ Ref<Person> 升级(const Ref<Person>& p0, PersonP显示* pp) {
     auto pd = 工作档案(nullptr, loaded);
     if (!pd) return p0;
     auto p = 存档领袖(*pd, p0->id);
-    if (!p) return p0;
+    if (!p || p->lv < 1 || p->lv >= 等级上限(*p)) return p0;
     const int k = 将序(*p);
     if (k < 0) return p0;
     const int e = 精魂起始 + k;
@@ -107,7 +108,8 @@ Ref<Person> 升级(const Ref<Person>& p0, PersonP显示* pp) {
     p->lv += 1;
     升级各属性(*p, static_cast<float>(升级属性(*p, -1)), pp);
     if (Get技能lv(*p) < p->lv + 2) 升级_技能(*p);
-    保存档案(pd);
+    // Unsaved, nothing was paid or gained: the screen keeps showing the leader as it was.
+    if (!保存档案(pd)) return p0;
     return p;
 }
 

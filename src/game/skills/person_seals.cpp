@@ -67,7 +67,12 @@ bool Add宝石(const Ref<Person>& p, int idx, PersonP显示* pp, const Ref<Playe
     if (!p->宝石) p->宝石 = List<int>::New();
     p->宝石->push_back(idx);
     (*pd->persons)[static_cast<size_t>(at)] = p;
-    if (loaded) 保存档案(pd);
+    if (loaded && !保存档案(pd)) {
+        // Nothing reached the file: the leader on screen goes back to what the file holds.
+        p->宝石->pop_back();
+        if (kind < 祖龙) (*p->属性)[static_cast<size_t>(kind)] -= t;
+        return false;
+    }
     return true;
 }
 

@@ -192,6 +192,28 @@ TEST_F(LeaderLevels, ExperienceAheadOfTheLevelPaysNothing) {
     EXPECT_EQ(up->exp, 600);
 }
 
+TEST_F(LeaderLevels, AFailedSaveKeepsTheLeaderAsTheFileHoldsIt) {
+    技能池::建筑技能池();
+    auto p = Stored(3, 1, 0, 0.15f);
+    ASSERT_TRUE(Item::Add(nullptr, {103, 100}));
+    SimulateCrashInNextWrite(12);
+    EXPECT_EQ(升级(p, nullptr), p);
+    EXPECT_EQ(p->lv, 1);
+    EXPECT_EQ(Count(103), 100);
+    EXPECT_EQ((*Load()->persons)[0]->lv, 1);
+}
+
+TEST_F(LeaderLevels, ADamagedSealListCannotLiftTheCapPastTheTable) {
+    Person p;
+    p.lv = 20;
+    p.exp = 经验表[19];
+    for (int i = 0; i < 14; i++) p.宝石->push_back(10406);
+    EXPECT_EQ(需要exp(p, 1), 超出上限exp);
+    p.lv = 19;
+    EXPECT_EQ(需要exp(p, 1), 经验表[19] - 经验表[19]);
+    EXPECT_EQ(需要exp(p, 2), 超出上限exp);
+}
+
 TEST_F(LeaderLevels, OnlyStoredRosterLeadersLevel) {
     auto map = Stored(1, 1, 0, 0.1f);
     auto pd = Load();

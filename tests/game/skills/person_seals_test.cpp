@@ -111,6 +111,17 @@ TEST_F(LeaderSeals, ASealIsNeverLost) {
     EXPECT_EQ(*p->属性, (std::vector<int>{0, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(LeaderSeals, AFailedSaveTakesNoSealAndChangesNoLeader) {
+    auto p = Stored(0, 3, 500, 0.1f);
+    ASSERT_TRUE(Item::Add(nullptr, {10104, 1}));
+    SimulateCrashInNextWrite(12);
+    EXPECT_FALSE(Add宝石(p, 10104, nullptr));
+    EXPECT_TRUE(p->宝石->empty());
+    EXPECT_EQ((*p->属性)[4], 0);
+    EXPECT_EQ(Count(10104), 1);
+    EXPECT_TRUE((*Load()->persons)[0]->宝石->empty());
+}
+
 TEST_F(LeaderSeals, StrippingWalksNewestFirstAndKeepsWhatCannotComeOff) {
     Stored(1, 12, 经验表[11], 0.1f);
     auto pd = Load();
