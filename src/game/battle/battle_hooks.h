@@ -24,6 +24,8 @@ class BuildingHooks {
         (void)c;
         (void)kind;
     }
+    // Recomputes the city's building price S.建筑花费 (and the HUD's price label for the selected city).
+    virtual void 建筑花费(城& c) { (void)c; }
 };
 
 // The shrinking poison circle.

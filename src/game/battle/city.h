@@ -19,6 +19,10 @@ class SpriteRenderer;
 class WorldText;
 struct Person;
 
+// Trigger layers of a city: its body (troops touch it, taps pick it) and its path probe (road casts).
+inline constexpr const char* k城层 = "city";
+inline constexpr const char* k路径层 = "cityD";
+
 class 城 : public Component {
   public:
     Ref<城Data> S = New<城Data>();
@@ -56,7 +60,17 @@ class 城 : public Component {
     // 标记old as the settings choose.
     std::string 标记文字;
 
-    // Life cycle and display (city.cpp; its owner declares the engine callbacks there too).
+    // The picture path 换模 chose last ("模型/县城" ...); the drawing turns it into a shape until art exists.
+    std::string 模型图;
+
+    // Life cycle and display (city.cpp).
+    void Awake() override;
+    void Start() override;
+    void Update(float dt) override;
+    // The fog-of-war step of the per-frame update.
+    void 迷雾检测(float dt);
+    // The text of the HUD's city information (信息显示 shows it).
+    std::string 信息文字() const;
     void 变兵力();
     void 王血变();
     void 显示城防();
@@ -90,11 +104,18 @@ class 城 : public Component {
     static float 技能结算add(const 国x& g, int code, int 所属, 城* c);
     float 技能结算建筑(const Person& p, const Building& bd, float x);
 
+    // Drawing (city_draw.cpp): the template "城" with its body, labels, crowns, wall bars, selection ring,
+    // colliders and containers; the body's shape follows 模型图 and 类型.
+    static void 注册模板();
+    void 画模型();
+
     // Buildings: the Battlefield II hooks answer (battle_hooks.cpp).
     int 有建筑(int id) const;
     void 建筑瞬发(int id);
 
     // Dispatch (city_dispatch.cpp).
+    // The timed-route step of the per-frame update for a city of the player (B2 defines it).
+    void 定时路线(float dt);
     兵* 出兵(int b, 城* c, bool 手动);
     static 兵* 兵模(int 兵种);
     void 亲征处理(兵* obj);
@@ -118,5 +139,15 @@ class 城 : public Component {
     void 清空某兵线(城* c);
     void 清空某兵线(int i);
 };
+
+// The HUD's side of 城.信息显示, next to the game manager's other HUD calls (manager_hud.h); the HUD's
+// rules define them, and without a HUD they do nothing.
+namespace hudcall {
+// False without a HUD or while it is hidden (隐藏); otherwise shows the top-right group 右上, labels the
+// troop-type button 兵种 with 兵种label and, unless 信息 is null, sets the text 城市信息 (480 × 550).
+bool 城市信息(const std::string& 兵种label, const std::string* 信息);
+// Rebuilds the HUD's building list for city c (游戏Panel.显示建筑).
+void 显示建筑(城& c);
+}  // namespace hudcall
 
 }  // namespace fh
