@@ -176,7 +176,33 @@ bool ValidUtf8(std::string_view s) {
     return true;
 }
 
+std::string ToValidUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    auto* p = reinterpret_cast<const uint8_t*>(s.data());
+    size_t i = 0;
+    while (i < s.size()) {
+        uint32_t cp;
+        int len = DecodeUtf8(p + i, s.size() - i, cp);
+        if (len == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            out.append(s.substr(i, static_cast<size_t>(len)));
+            i += static_cast<size_t>(len);
+        }
+    }
+    return out;
+}
+
 void WriteLps(std::vector<uint8_t>& out, std::string_view s) {
+    // Text that is not UTF-8 would make the whole file unreadable on the next load.
+    if (!ValidUtf8(s)) {
+        std::string fixed = ToValidUtf8(s);
+        WriteLength(out, static_cast<uint32_t>(fixed.size()));
+        out.insert(out.end(), fixed.begin(), fixed.end());
+        return;
+    }
     WriteLength(out, static_cast<uint32_t>(s.size()));
     out.insert(out.end(), s.begin(), s.end());
 }
@@ -279,6 +305,12 @@ bool ReadCharRun(Cursor& c, int64_t units, std::vector<uint16_t>& out) {
 }
 
 uint64_t EncodeDateTime(const DateTime& d) {
+    // Ticks outside the valid range would be refused on load: keep them in it.
+    if (d.ticks < 0 || d.ticks > DateTime::kMaxTicks) {
+        DateTime c = d;
+        c.ticks = d.ticks < 0 ? 0 : DateTime::kMaxTicks;
+        return EncodeDateTime(c);
+    }
     return (static_cast<uint64_t>(d.ticks) & ((uint64_t{1} << 62) - 1)) |
            (static_cast<uint64_t>(d.kind & 3) << 62);
 }

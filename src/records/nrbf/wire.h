@@ -68,6 +68,9 @@ void WriteLength(std::vector<uint8_t>& out, uint32_t n);
 bool ReadLength(Cursor& c, uint32_t& n);
 
 bool ValidUtf8(std::string_view s);
+// Each byte that does not start a valid sequence becomes U+FFFD.
+std::string ToValidUtf8(std::string_view s);
+// Writes invalid UTF-8 as ToValidUtf8 does, so that what is written can always be read.
 void WriteLps(std::vector<uint8_t>& out, std::string_view s);
 bool ReadLps(Cursor& c, std::string& s, const char* what);
 
@@ -82,7 +85,7 @@ void WriteChar(std::vector<uint8_t>& out, uint16_t unit);
 // A char array's run of UTF-8 that must decode to exactly `units` code units.
 bool ReadCharRun(Cursor& c, int64_t units, std::vector<uint16_t>& out);
 
-// DateTime: 62 bits of ticks and 2 bits of kind.
+// DateTime: 62 bits of ticks and 2 bits of kind. Ticks out of range are written clamped into it.
 uint64_t EncodeDateTime(const DateTime& d);
 bool DecodeDateTime(uint64_t raw, DateTime& d);
 

@@ -181,5 +181,40 @@ TEST(NrbfWire, DateTimeKindsAndRange) {
     EXPECT_FALSE(DecodeDateTime(static_cast<uint64_t>(DateTime::kMaxTicks) + 1, d));
 }
 
+TEST(NrbfWire, WhatIsWrittenCanBeRead) {
+    // Text that is not UTF-8 is written with U+FFFD in place of each bad byte; ticks out of range are
+    // clamped. Either would otherwise make the saved file unreadable.
+    struct Case {
+        std::string in, out;
+    };
+    const Case texts[] = {
+        {"ok", "ok"},
+        {"a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"\xE5\x9F", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // a cut-off 城
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto& c : texts) {
+        std::vector<uint8_t> out;
+        WriteLps(out, c.in);
+        Cursor cur(S(out));
+        std::string back;
+        ASSERT_TRUE(ReadLps(cur, back, "a string")) << cur.error;
+        EXPECT_EQ(back, c.out);
+    }
+    struct Tick {
+        int64_t in, out;
+    };
+    for (Tick t : {Tick{-1, 0}, Tick{DateTime::kMaxTicks + 1, DateTime::kMaxTicks},
+                   Tick{INT64_MAX, DateTime::kMaxTicks}, Tick{5, 5}}) {
+        DateTime d;
+        ASSERT_TRUE(DecodeDateTime(EncodeDateTime(DateTime{t.in, 2}), d)) << t.in;
+        EXPECT_EQ(d.ticks, t.out);
+        EXPECT_EQ(d.kind, 2);
+    }
+}
+
 }  // namespace
 }  // namespace fh::nrbf::testing
