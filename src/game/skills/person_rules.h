@@ -51,6 +51,11 @@ inline constexpr std::array<std::array<int, 6>, 3> 预设成长{{
     {5, 15, 15, 20, 25, 20},
     {30, 25, 25, 10, 5, 5},
 }};
+// New arrays of a roster leader's growth weights and of a growth template; null for an index outside
+// the table (roster indexes and templates come from map files).
+Arr<int> 成长表行(int 将序);
+Arr<int> 预设成长行(int 模板);
+
 // Levels a leader can reach without 祖龙 seals.
 inline constexpr int 基础等级上限 = 10;
 // What 需要exp gives beyond the level cap.

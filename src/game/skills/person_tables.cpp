@@ -14,7 +14,10 @@ namespace fh {
 
 namespace {
 
-Arr<int> 权重行(const std::array<int, 6>& row) {
+template <size_t N>
+Arr<int> 权重行(const std::array<std::array<int, 6>, N>& table, int i) {
+    if (i < 0 || i >= static_cast<int>(N)) return nullptr;
+    const auto& row = table[static_cast<size_t>(i)];
     return Arr<int>::New(std::vector<int>(row.begin(), row.end()));
 }
 
@@ -34,6 +37,14 @@ class 静默通知 final : public 界面通知 {};
 }
 
 }  // namespace
+
+Arr<int> 成长表行(int k) {
+    return 权重行(成长表, k);
+}
+
+Arr<int> 预设成长行(int 模板) {
+    return 权重行(预设成长, 模板);
+}
 
 void Set界面通知(界面通知* n) {
     当前通知() = n;
@@ -64,8 +75,7 @@ Ref<Person> NewPerson(std::string_view nameX, std::string_view pic, int mode, st
 
 Ref<Person> NewPerson(std::string_view nameX, int mode, std::vector<Ref<技能>> lj) {
     auto p = NewPerson(nameX, nameX, mode, std::move(lj));
-    const int k = 将序(*p);
-    if (k >= 0 && k < static_cast<int>(成长表.size())) p->成长 = 权重行(成长表[static_cast<size_t>(k)]);
+    if (auto row = 成长表行(将序(*p))) p->成长 = row;
     return p;
 }
 
@@ -147,9 +157,8 @@ void 更新(Person& p) {
         Getlv(p);
     }
     if (p.总成长 == 0) p.总成长 = Random::Range(0.08f, 0.19f);
-    const int k = 将序(p);
-    if ((!p.成长 || p.成长->size() < 6) && k >= 0 && k < static_cast<int>(成长表.size()))
-        p.成长 = 权重行(成长表[static_cast<size_t>(k)]);
+    if (!p.成长 || p.成长->size() < 6)
+        if (auto row = 成长表行(将序(p))) p.成长 = row;
     补足六项(p.属性);
     if (!p.宝石) p.宝石 = List<int>::New();
     if (!p.lj) p.lj = List<Ref<技能>>::New();

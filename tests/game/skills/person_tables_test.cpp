@@ -26,6 +26,17 @@ TEST(LeaderTablesStatic, ExperienceTableFollowsTheSquareSumRule) {
     }
 }
 
+TEST(LeaderTablesStatic, GrowthRowsAreBoundsChecked) {
+    EXPECT_EQ(*成长表行(11), (std::vector<int>{38, 28, 17, 5, 4, 8}));
+    EXPECT_EQ(*预设成长行(2), (std::vector<int>{30, 25, 25, 10, 5, 5}));
+    for (int bad : {-1, 12, 1000}) EXPECT_FALSE(成长表行(bad)) << bad;
+    for (int bad : {-1, 3}) EXPECT_FALSE(预设成长行(bad)) << bad;
+    // Each call gives its own array.
+    auto a = 预设成长行(0);
+    (*a)[0] = 99;
+    EXPECT_EQ((*预设成长行(0))[0], 15);
+}
+
 TEST(LeaderTablesStatic, GrowthGrades) {
     const std::pair<float, int> cases[] = {
         {0.21f, 5}, {0.2344f, 5}, {0.2099f, 4}, {0.18f, 4}, {0.1799f, 3}, {0.15f, 3},
