@@ -85,6 +85,12 @@ List<float> get技能X(int id, int 所属, bool 百分比);
 // entry (NaN, infinite, negative, n or above).
 bool 取索引(float v, int n, int& out);
 
+// Binds what the skill catalogue reads of the running battle: the reward offer's environment (the
+// player's leader, the battle time, the player's city count) and the faction names of condition 32. Both
+// read 全局::O at each call, so binding once at start-up is enough; without a battle they give the
+// catalogue's own defaults.
+void 绑定战场查询();
+
 // ---- Triggers and immediate effects (triggers.cpp) ----
 
 // Fires trigger id for faction g: every skill of its leader carrying the code applies its effects once.

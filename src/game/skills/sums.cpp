@@ -8,6 +8,8 @@
 #include "game/battle/global.h"
 #include "game/skills/person_rules.h"
 #include "game/skills/skill_live.h"
+#include "game/skills/skill_pool.h"
+#include "game/skills/skill_text.h"
 
 namespace fh {
 
@@ -134,6 +136,26 @@ List<float> get技能X(int id, int 所属, bool 百分比) {
     const 国x* g = o->Gx(所属);
     if (!g || !g->p) return nullptr;
     return get技能X(*g->p, id, 百分比);
+}
+
+void 绑定战场查询() {
+    技能池::Set奖励环境源([] {
+        奖励环境 env;
+        const 全局* o = 全局::O;
+        if (!o) return env;
+        if (o->st) env.回合时长 = o->st->回合时长;
+        if (const 国x* g = o->Gx(o->player)) {
+            env.leader = g->p.get();
+            env.城数 = g->城数;
+        }
+        return env;
+    });
+    Set势力名查询([](int id) -> std::optional<std::string> {
+        const 全局* o = 全局::O;
+        const 国* row = o ? o->G(id) : nullptr;
+        if (!row) return std::nullopt;
+        return row->nameX;
+    });
 }
 
 }  // namespace fh

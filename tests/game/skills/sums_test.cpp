@@ -2,6 +2,8 @@
 
 #include "game/skills/live_fixture.h"
 #include "game/skills/skill_live.h"
+#include "game/skills/skill_pool.h"
+#include "game/skills/skill_text.h"
 
 namespace fh {
 namespace {
@@ -176,6 +178,19 @@ TEST_F(Sums, RawReadByFaction) {
     EXPECT_FALSE(get技能X(89, -2, false));
     EXPECT_FALSE(get技能X(89, 7, false));
     EXPECT_FALSE(get技能X(90, 1, false));
+}
+
+TEST_F(Sums, BattleBindsFactionNamesForTheTexts) {
+    w.o->listG.resize(3);
+    w.o->listG[2].nameX = "魏";
+    绑定战场查询();
+    EXPECT_EQ(描述(条件(32, true, 2, 0)), "与魏势力作战时");
+    EXPECT_EQ(描述(条件(32, true, 7, 0)), "无效，");
+    全局::O = nullptr;
+    EXPECT_EQ(描述(条件(32, true, 2, 0)), "无效，");
+    全局::O = w.o;
+    Set势力名查询(nullptr);
+    技能池::Set奖励环境源(nullptr);
 }
 
 }  // namespace
