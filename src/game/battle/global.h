@@ -189,6 +189,8 @@ class 全局 : public Component {
     void 迷雾处理();
     void 迷雾end();
     void 天道展示全图();
+    // The trial's next stage once its door city falls to faction 41 (setup.cpp, A2).
+    void 试炼重载();
 
     // The player's commands (commands.cpp).
     void 划线操作(Vec3 press, Vec3 release);

@@ -15,16 +15,4 @@ namespace fh {
 }
 [[gnu::weak]] void 全局::天道展示全图() {}
 
-// Routes and dispatch (commands.cpp, city_dispatch.cpp).
-[[gnu::weak]] void 城::清空全兵线() {
-    for (size_t i = lines.size(); i-- > 0;)
-        if (lines[i]) Destroy(lines[i]);
-    lines.clear();
-    定时目标s.clear();
-}
-[[gnu::weak]] 兵* 城::出兵(int b, 城* c, bool 手动) {
-    (void)b, (void)c, (void)手动;
-    return nullptr;
-}
-
 }  // namespace fh

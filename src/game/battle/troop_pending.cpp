@@ -97,19 +97,6 @@ FH_PENDING void 城::变兵力() {}
 FH_PENDING void 城::王血变() {}
 FH_PENDING void 城::显示城防() {}
 
-// ---- city_owner.cpp (B2) ----
-FH_PENDING void 城::变更所属(int 所属) {
-    S->所属 = 所属;
-}
-FH_PENDING void 城::逃(int n, int pop) {
-    (void)n, (void)pop;
-}
-
-// ---- commands.cpp (B2) ----
-FH_PENDING void 城::清空某兵线(城* c) {
-    定时目标s.erase(std::remove(定时目标s.begin(), 定时目标s.end(), c), 定时目标s.end());
-}
-
 // ---- conditions.cpp, sums.cpp, triggers.cpp (D) ----
 FH_PENDING float 满足(技能& j, int 所属, int 所属2, 城* c, 城* c2, 兵* b, 兵* b2, const Building* bd,
                       int 兵种营) {
