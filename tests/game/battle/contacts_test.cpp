@@ -211,6 +211,7 @@ TEST_F(ContactsTest, AlliedTargetSendsTheTroopHomeAndDropsTheRoute) {
     城* home = City(0, 1, 10, {-20, 0});
     城* ally = City(1, 3, 100, {0, 0});
     home->定时目标s.push_back(ally);
+    home->lines.push_back(nullptr);  // one route line per entry
     兵* b = Troop(1, 500, {0, 0}, home, ally);
     b->对城碰撞处理(ally);
     EXPECT_FALSE(b->S->dying);

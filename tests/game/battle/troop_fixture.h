@@ -49,6 +49,14 @@ class TroopWorld : public ::testing::Test {
         全局::O = nullptr;
     }
 
+    // A fresh battle for the next case of a table.
+    void Reset() {
+        TearDown();
+        mgr = std::make_unique<全局>();
+        O = mgr.get();
+        SetUp();
+    }
+
     国x& G(int id) { return *O->Gx(id); }
 
     城* City(int id, int 所属, int 兵力, Vec2 pos) {
