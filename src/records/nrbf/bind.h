@@ -190,11 +190,14 @@ class Binder {
             }
         }
         int64_t i = 0;
-        g_.ForEachElement(a, [&](const Value& v) {
-            if (i++ >= count || !error_.empty()) return;
-            out.emplace_back();
-            if (!Bind(v, out.back())) Context("element " + std::to_string(i - 1) + " of " + Where(a));
-        });
+        g_.ForEachElement(
+            a,
+            [&](const Value& v) {
+                if (i++ >= count || !error_.empty()) return;
+                out.emplace_back();
+                if (!Bind(v, out.back())) Context("element " + std::to_string(i - 1) + " of " + Where(a));
+            },
+            count);
         return error_.empty();
     }
 

@@ -4,6 +4,7 @@
 // binder (bind.h) turns it into records; tests and tools read it directly.
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -94,9 +95,10 @@ struct Graph {
     const Object* Target(const Value& v) const;
     // The type of element slots of an array object.
     TypeInfo ElementType(const Object& o) const;
-    // Calls f(const Value&) once per element, null runs expanded; primitive arrays yield Primitive values.
+    // Calls f(const Value&) once per element, null runs expanded, for at most `limit` elements; primitive
+    // arrays yield Primitive values.
     template <class F>
-    void ForEachElement(const Object& o, F&& f) const;
+    void ForEachElement(const Object& o, F&& f, int64_t limit = std::numeric_limits<int64_t>::max()) const;
     // A primitive value decoded as a signed or unsigned integer, a float, or a double.
     static int64_t AsInt(const Value& v);
     static double AsDouble(const Value& v);
@@ -115,25 +117,28 @@ struct Limits {
 Result<Graph> Parse(std::span<const uint8_t> data, const Limits& limits = {});
 
 template <class F>
-void Graph::ForEachElement(const Object& o, F&& f) const {
+void Graph::ForEachElement(const Object& o, F&& f, int64_t limit) const {
     if (o.kind == ObjKind::PrimitiveArray && o.prim != Prim::Decimal) {
         int size = o.prim == Prim::Char ? 2 : FixedSize(o.prim);
         Value v;
         v.kind = Value::Kind::Primitive;
         v.prim = o.prim;
-        for (int64_t i = 0; i < o.length; ++i) {
+        for (int64_t i = 0; i < o.length && i < limit; ++i) {
             v.bits = GetLE(reinterpret_cast<const uint8_t*>(o.data.data()) + i * size, size);
             f(v);
         }
         return;
     }
     const Value null;
+    int64_t done = 0;
     for (const Value& v : o.slots) {
         if (v.kind == Value::Kind::NullRun) {
-            for (uint32_t i = 0; i < v.n; ++i) f(null);
-        } else {
+            for (uint32_t i = 0; i < v.n && done < limit; ++i, ++done) f(null);
+        } else if (done < limit) {
             f(v);
+            ++done;
         }
+        if (done >= limit) return;
     }
 }
 

@@ -21,7 +21,12 @@ std::vector<std::vector<uint8_t>> ValidStreams() {
 // True when the stream parses; then it is also bound as each root kind, which must end in a value or an
 // error value.
 bool LoadsAnyway(const std::vector<uint8_t>& b) {
-    auto g = Parse(b);
+    // A changed count may announce millions of nulls; the element limits are tested on their own, and
+    // smaller ones keep this sweep light under the sanitizers.
+    Limits limits;
+    limits.maxArrayElements = 100000;
+    limits.maxTotalElements = 100000;
+    auto g = Parse(b, limits);
     if (!g) return false;
     (void)Binder(*g).Root<Ref<PlayerData>>();
     if (auto n = Binder(*g).Root<Ref<Node>>()) Unlink(*n);
