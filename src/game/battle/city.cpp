@@ -62,6 +62,7 @@ void 城::Start() {
 }
 
 void 城::Update(float dt) {
+    if (标记文字 != 标记已显) 显示标记();
     全局* o = 全局::O;
     if (!o || !o->gaming || !S) return;
     if (S->新进兵力 >= 1) S->新进t += dt;
@@ -165,6 +166,7 @@ void 城::变UI() {
     显隐(城底, old);
     显隐(城横, !old);
     变();
+    显示标记();
 }
 
 void 城::变更所属局外() {

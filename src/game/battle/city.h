@@ -59,6 +59,7 @@ class 城 : public Component {
     // The friendship mark for the player's view: "盟", "停" or "" (hidden); the drawing shows it in 标记 or
     // 标记old as the settings choose.
     std::string 标记文字;
+    std::string 标记已显;  // what the mark shows now
 
     // The picture path 换模 chose last ("模型/县城" ...); the drawing turns it into a shape until art exists.
     std::string 模型图;
@@ -108,6 +109,9 @@ class 城 : public Component {
     // colliders and containers; the body's shape follows 模型图 and 类型.
     static void 注册模板();
     void 画模型();
+    // Writes 标记文字 into the current style's mark (hidden when empty); the per-frame update calls it
+    // when the text changed.
+    void 显示标记();
 
     // Buildings: the Battlefield II hooks answer (battle_hooks.cpp).
     int 有建筑(int id) const;

@@ -9,6 +9,7 @@
 #include "engine/core/physics/trigger_world.h"
 #include "engine/sdl/components.h"
 #include "game/battle/city.h"
+#include "game/battle/global.h"
 
 namespace fh {
 
@@ -125,6 +126,9 @@ void 建城(GameObject& go) {
     城防框(*c->城底, "城防框old", {0.55f, 0, 0}, {1, 1}, {1, 1}, c->城防条old);
     c->皇冠old = 皇冠(go, "皇冠old", {0, 0.7f, 0}, c->王血old);
     c->城底->SetActive(false);
+    // The friendship marks show only with a text (显示标记).
+    c->标记->gameObject().SetActive(false);
+    c->标记old->gameObject().SetActive(false);
     c->皇冠old->SetActive(false);
 
     // The path probe answers road measurements only.
@@ -148,6 +152,17 @@ void 建城(GameObject& go) {
 
 void 城::注册模板() {
     Templates::Register("城", 建城);
+}
+
+void 城::显示标记() {
+    标记已显 = 标记文字;
+    const bool old = 全局::O && 全局::O->set && 全局::O->set->oldUI;
+    WorldText* on = old ? 标记old : 标记;
+    WorldText* off = old ? 标记 : 标记old;
+    if (off) off->gameObject().SetActive(false);
+    if (!on) return;
+    (*on)->text = 标记文字;
+    on->gameObject().SetActive(!标记文字.empty());
 }
 
 void 城::画模型() {

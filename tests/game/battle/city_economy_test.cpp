@@ -541,5 +541,27 @@ TEST_F(EconomyTest, AMinuteOfEconomy) {
     EXPECT_GT(free->S->人口, 100000 + 120 * 55);
 }
 
+// The same city run by the game clock: one conscription tick every half second, rates every second.
+TEST_F(EconomyTest, AMinuteOnTheGameClock) {
+    o->mode->人口mode = 0;
+    城* mine = City(1, 0);
+    mine->S->人口 = 200000;
+    mine->S->基础max = 1000000;
+    mine->产率计算();
+    const int64_t gold0 = G(1).金;
+    Time::timeScale = 1;
+    while (o->st->回合时长 < 60) {
+        Time::deltaTime = 0.25f;
+        o->游戏();
+    }
+    const int ticks = mine->S->兵力 / 100;
+    EXPECT_GE(ticks, 118);
+    EXPECT_LE(ticks, 120);
+    EXPECT_EQ(mine->S->兵力, ticks * 100);
+    EXPECT_EQ(mine->S->人口, 200000 + ticks * 5);
+    EXPECT_EQ(G(1).金 - gold0, ticks * 20);
+    EXPECT_EQ(mine->S->税金, mine->S->人口 / 1000);
+}
+
 }  // namespace
 }  // namespace fh::city_test

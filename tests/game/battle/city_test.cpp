@@ -183,6 +183,23 @@ TEST_F(CityTest, LabelsFollowTheStyleAndTheOwner) {
     EXPECT_EQ((*c->框色old)->color, o->listG[2].colorf);
 }
 
+TEST_F(CityTest, FriendshipMarkFollowsItsText) {
+    城* c = City(2);
+    c->Update(0);
+    EXPECT_FALSE(c->标记->gameObject().activeSelf());
+    c->标记文字 = "盟";
+    c->Update(0);
+    EXPECT_TRUE(c->标记->gameObject().activeSelf());
+    EXPECT_EQ(Text(c->标记), "盟");
+    o->set->oldUI = true;
+    c->变UI();
+    EXPECT_FALSE(c->标记->gameObject().activeSelf());
+    EXPECT_EQ(Text(c->标记old), "盟");
+    c->标记文字 = "";
+    c->Update(0);
+    EXPECT_FALSE(c->标记old->gameObject().activeSelf());
+}
+
 TEST_F(CityTest, ShowAndHide) {
     城* c = City(2);
     c->隐();
