@@ -154,6 +154,11 @@ void 城::注册模板() {
     Templates::Register("城", 建城);
 }
 
+namespace {
+// The template is there before any set-up asks for it; a test that cleared the templates registers it again.
+[[maybe_unused]] const bool k模板已注册 = (城::注册模板(), true);
+}  // namespace
+
 void 城::显示标记() {
     标记已显 = 标记文字;
     const bool old = 全局::O && 全局::O->set && 全局::O->set->oldUI;

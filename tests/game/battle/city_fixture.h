@@ -44,7 +44,6 @@ class CityTest : public ::testing::Test {
         ResetHooks();
         scene_.reset();
         world_.reset();
-        Templates::Unregister("城");
         Time::Reset();
         Log::SetStderr(true);
     }
