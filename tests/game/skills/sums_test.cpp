@@ -104,6 +104,17 @@ TEST_F(Sums, Table) {
     }
 }
 
+TEST_F(Sums, EveryTriggerCodeCountsAndTheActiveMarkNever) {
+    for (int code = 49; code <= 67; ++code)
+        for (bool 正 : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << code << (正 ? "" : " inverted"));
+            g->p->lj->clear();
+            w.Give(1, 5, F, {10}, {条件(code, 正, 0, 0)});
+            const bool counts = code >= 50 && code <= 62;
+            EXPECT_EQ(技能结算add(g, 5), counts ? 10 : 0);
+        }
+}
+
 TEST_F(Sums, OtherCodesAndBadEffectsAreIgnored) {
     w.Give(1, 2, P, {0.5f});
     w.Give(1, 56, P, {});  // no amount
