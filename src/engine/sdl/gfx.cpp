@@ -47,6 +47,13 @@ Vec2 Camera::PixelToWorld(Vec2 pixel) const {
     return {w.x, w.y};
 }
 
+int DrawList::SegmentsFor(float radius) const {
+    if (unitsPerPixel <= 0) return kDefaultSegments;
+    // About one segment every three pixels of the rim.
+    float rimPixels = 2 * std::numbers::pi_v<float> * std::abs(radius) / unitsPerPixel;
+    return std::clamp(int(rimPixels / 3), 8, 64);
+}
+
 void DrawList::Clear() {
     items_.clear();
     vertices_.clear();
@@ -96,7 +103,7 @@ void DrawList::FillConvex(const Vec2* p, size_t n, Rgba color, Space space) {
 }
 
 void DrawList::FillCircle(Vec2 center, float radius, Rgba color, int segments) {
-    if (segments <= 0) segments = kDefaultSegments;
+    if (segments <= 0) segments = SegmentsFor(radius);
     std::vector<Vec2> pts(static_cast<size_t>(segments));
     for (int i = 0; i < segments; ++i) {
         float a = 2 * std::numbers::pi_v<float> * float(i) / float(segments);
@@ -106,7 +113,7 @@ void DrawList::FillCircle(Vec2 center, float radius, Rgba color, int segments) {
 }
 
 void DrawList::StrokeCircle(Vec2 center, float radius, float width, Rgba color, int segments) {
-    if (segments <= 0) segments = kDefaultSegments;
+    if (segments <= 0) segments = SegmentsFor(radius);
     uint32_t c = Pack(color);
     float r0 = std::max(0.f, radius - width / 2), r1 = radius + width / 2;
     std::vector<Vertex> tri;

@@ -92,6 +92,10 @@ class DrawList {
         int order = 0;
     };
     Sort sort;  // applied to every item added after it is set
+    // World units per pixel of the view being drawn (0: unknown); round shapes choose their detail by it.
+    float unitsPerPixel = 0;
+    // Segments for a circle of this world radius: fine when large on screen, few when small.
+    int SegmentsFor(float radius) const;
 
     void Clear();
     void FillTriangles(Space space, const Vertex* v, size_t n);

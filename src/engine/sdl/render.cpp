@@ -103,11 +103,12 @@ void Sprite::Draw(DrawList& out) const {
     switch (shape) {
         case Shape::Circle:
         case Shape::Ring: {
-            constexpr int n = 40;
+            float scale = std::max(std::abs(transform.scale.x), std::abs(transform.scale.y));
+            const int n = out.SegmentsFor(std::max(h.x, h.y) * scale);
             float lw = lineWidth;
             std::vector<Vec2> ring;
             for (int i = 0; i < n; ++i) {
-                float a = 2 * std::numbers::pi_v<float> * float(i) / n;
+                float a = 2 * std::numbers::pi_v<float> * float(i) / float(n);
                 ring.push_back({h.x * std::cos(a), h.y * std::sin(a)});
             }
             if (shape == Shape::Circle) {

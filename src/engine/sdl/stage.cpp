@@ -52,6 +52,7 @@ void Stage::Frame(float unscaledDt, const std::function<float(float)>& update) {
     ui_.Render();
     if (canvas_) {
         draw_.Clear();
+        draw_.unitsPerPixel = camera_.UnitsPerPixel();
         world_.Emit(draw_);
         draw_.sort = {INT_MAX, 0};
         for (auto& [id, f] : overlays_) f(draw_);

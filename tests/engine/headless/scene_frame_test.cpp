@@ -66,8 +66,8 @@ TEST(SceneFrame, DragPansTheCameraAndTheFrameFollows) {
     };
     runner.Run(2, frame);
     Vec2 before = RedCentre(runner.stage().canvas()->ReadPixels(), 320, 200);
-    EXPECT_NEAR(before.x, 160, 1);
-    EXPECT_NEAR(before.y, 100, 1);
+    EXPECT_NEAR(before.x, 160, 1.5f);
+    EXPECT_NEAR(before.y, 100, 1.5f);
     runner.Run(10, frame);
     Vec2 after = RedCentre(runner.stage().canvas()->ReadPixels(), 320, 200);
     // The map moved with the pointer: 60 px right and 40 px up.

@@ -82,3 +82,23 @@ TEST(Color, PackIsRgbaBytesLittleEndian) {
 
 }  // namespace
 }  // namespace fh::gfx
+
+namespace fh::gfx {
+namespace {
+TEST(DrawList, CirclesTakeDetailFromTheirSizeOnScreen) {
+    struct Case {
+        float unitsPerPixel, radius;
+        int segments;
+    };
+    // Unknown scale: the default; else a segment about every three pixels of rim, 8 to 64.
+    const Case cases[] = {{0, 1, 32}, {0.1f, 1, 20}, {0.01f, 1, 64}, {1, 1, 8}, {0.05f, -1, 41}};
+    for (const Case& c : cases) {
+        DrawList dl;
+        dl.unitsPerPixel = c.unitsPerPixel;
+        EXPECT_EQ(dl.SegmentsFor(c.radius), c.segments) << c.unitsPerPixel << " " << c.radius;
+        dl.FillCircle({0, 0}, c.radius, kWhite);
+        EXPECT_EQ(dl.vertices().size(), size_t(c.segments - 2) * 3);
+    }
+}
+}  // namespace
+}  // namespace fh::gfx
