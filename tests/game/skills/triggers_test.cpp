@@ -427,6 +427,20 @@ TEST_F(Triggers, Truce) {
     EXPECT_EQ(Get停战(*g, 0), 0);
 }
 
+TEST_F(Triggers, TruceChanceScalesWithTheMultiplier) {
+    // Multiplier 0.5 (3 cities of a cap of 6, code 5) and chance 0.3: about 15 %.
+    g->城数 = 3;
+    auto j = LiveBattle::Skill(263, F, {6, 0.3f}, {条件(5, true, 6, 0)});
+    int made = 0;
+    for (int i = 0; i < 2000; ++i) {
+        清空停战(*g);
+        触发处理2(*(*j->效果s)[0], j.get(), 0, g, g2, nullptr, nullptr, nullptr, nullptr, 0, 0);
+        made += Get停战(*g, 2) == 6;
+    }
+    EXPECT_GT(made, 230);
+    EXPECT_LT(made, 370);
+}
+
 TEST_F(Triggers, PassiveAndUnknownCodesDoNothing) {
     g->金 = 500;
     for (int code : {1, 56, 86, 105, 253, 259, 264, 999, -3}) Apply(code, F, {1000, 1, 1, 1, 1, 1, 1});
