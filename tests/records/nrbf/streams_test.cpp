@@ -153,6 +153,25 @@ TEST(NrbfStreams, SharedObjectsStaySharedAfterSaveAndLoad) {
     EXPECT_EQ(b.byKey->Keys(), (std::vector<int>{4, 1}));
 }
 
+TEST(NrbfStreams, ListSharedByTwoRecordsStaysOne) {
+    auto a = New<Node>();
+    auto b = New<Node>();
+    a->next = b;
+    a->more = List<Ref<Node>>::New({b, a});
+    b->more = a->more;
+    auto r = Read<Node>(Write(a));
+    ASSERT_TRUE(r) << r.message();
+    auto ra = *r;
+    ASSERT_TRUE(ra->next && ra->more);
+    EXPECT_EQ(ra->next->more, ra->more);
+    EXPECT_EQ((*ra->more)[0], ra->next);
+    EXPECT_EQ((*ra->more)[1], ra);
+    ra->more->push_back(nullptr);
+    EXPECT_EQ(ra->next->more->size(), 3u) << "a change through one record shows through the other";
+    Unlink(ra);
+    Unlink(a);
+}
+
 TEST(NrbfStreams, NullAndEmptyStayDistinct) {
     auto h = New<Holder>();
     h->l1 = List<int>::New();
