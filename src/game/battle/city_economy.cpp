@@ -234,7 +234,9 @@ void 城::城t5() {
 
     if (!瘟疫) s.人口 = 存(int64_t{s.人口} + s.人口增长 / 10 + 5);
 
-    o->金change(s.税金 / 10, s.所属, false);
+    // Nobody collects a neutral city's tax: a rate left from its last owner must not reach the player,
+    // whom the gold rule credits for an owner id of 0.
+    if (s.所属 != 0) o->金change(s.税金 / 10, s.所属, false);
 
     if (s.人口 < 0) s.人口 = 100;
     const int mode = o->mode ? o->mode->人口mode : 1;

@@ -7,17 +7,6 @@
 
 namespace fh {
 
-// ---- city_dispatch.cpp (B2) ----
-FH_PENDING void 城::定时路线(float dt) {
-    (void)dt;
-}
-
-// ---- city_owner.cpp (B2) ----
-FH_PENDING void 城::放弃城市(bool 撤退, int newb) {
-    (void)撤退;
-    S->兵力 = newb;
-}
-
 // ---- the HUD's rules (A3) ----
 namespace hudcall {
 FH_PENDING bool 城市信息(const std::string& 兵种label, const std::string* 信息) {

@@ -330,6 +330,18 @@ INSTANTIATE_TEST_SUITE_P(
                       OverCapCase{1, 1003, 0, 1000, 0, 10013}, OverCapCase{1, 1600, 700, 1600, 700, 10010},
                       OverCapCase{1, 1600, 500, 1592, 492, 10018}, OverCapCase{2, 1600, 0, 1600, 0, 10010}));
 
+TEST_F(EconomyTest, TaxGoesToTheOwnerAndANeutralCityPaysNobody) {
+    城* c = City(2);
+    c->S->税金 = 555;
+    const int64_t player0 = G(1).金, owner0 = G(2).金;
+    c->城t5();
+    EXPECT_EQ(G(2).金 - owner0, 55);
+    c->S->所属 = 0;  // turned neutral, its rates not recomputed yet
+    c->城t5();
+    EXPECT_EQ(G(1).金, player0);
+    EXPECT_EQ(G(0).金, 0);
+}
+
 TEST_F(EconomyTest, FireAndPlagueStopConscriptionAndGrowth) {
     城* c = City(2, 0);
     c->S->实际max = 1000;

@@ -126,6 +126,23 @@ INSTANTIATE_TEST_SUITE_P(City, FogTable,
                                            FogCase{"overGarrison", 1000, 900, -1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CityTest, TrialRetreatAbandonsACityOutOfSight) {
+    o->foging = true;
+    o->战役模式 = 3;
+    o->player = 41;
+    城* near = City(41, 1000, 1, 0);
+    城* far = City(41, 5000, 20, 0);
+    G(41).城数 = 2;
+    far->S->fogX = 300;
+    far->迷雾检测(0.1f);
+    EXPECT_EQ(far->S->所属, 0);
+    EXPECT_GE(far->S->兵力, 2000);
+    EXPECT_LE(far->S->兵力, 4000);
+    EXPECT_EQ(far->S->fogX, 0);
+    near->迷雾检测(0.1f);  // in sight: kept
+    EXPECT_EQ(near->S->所属, 41);
+}
+
 TEST_F(CityTest, FogRevealsAFactionInSight) {
     o->foging = true;
     城* c = City(2, 1000, 3, 0);
