@@ -7,6 +7,7 @@
 #include "engine/sdl/stage.h"
 #include "game/battle/global.h"
 #include "game/skills/person_rules.h"
+#include "game/skills/skill_live.h"
 #include "records/profile.h"
 
 namespace fh::app {
@@ -42,6 +43,7 @@ Result<void> DataFolders(const Options& o) {
 // The game's own start-up steps, run after the engine's, in this order. Later layers add theirs here.
 void RegisterGameSteps() {
     注册领袖迁移();  // the profile migration brings old leader records up to date
+    绑定战场查询();  // the skill catalogue's reward offer and texts read the running battle
     AddStartupStep("玩家档案", 全局::档案启动);  // the game manager's first-frame profile steps
 }
 }  // namespace
