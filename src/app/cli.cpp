@@ -22,7 +22,8 @@ const Command* FindCommand(const std::string& name) {
 
 std::string CommandNames() {
     std::string s;
-    for (const Command& c : Commands()) s += (s.empty() ? "" : ", ") + c.name;
+    for (const Command& c : Commands())
+        if (!c.name.empty()) s += (s.empty() ? "" : ", ") + c.name;
     return s;
 }
 }  // namespace
@@ -52,7 +53,7 @@ Result<Options> ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--headless") {
             o.headless = true;
         } else if (o.headless && !cmd && !a.starts_with("-")) {
-            cmd = FindCommand(a);
+            cmd = a.empty() ? nullptr : FindCommand(a);
             if (!cmd) return Err("未知的命令: " + a + " (可用: " + CommandNames() + ")");
             o.command = a;
         } else if (cmd && a.starts_with("--")) {
@@ -85,7 +86,8 @@ std::string HelpText() {
       << "选项:\n"
       << "  --data-dir DIR   私有数据文件夹 (否则 $FENGHUO_HOME, 否则 ~/.local/share/fenghuo)\n\n"
       << "无窗口命令:\n";
-    for (const Command& c : Commands()) s << "  " << c.name << " " << c.usage << "\n      " << c.help << "\n";
+    for (const Command& c : Commands())
+        if (!c.name.empty()) s << "  " << c.name << " " << c.usage << "\n      " << c.help << "\n";
     return s.str();
 }
 

@@ -58,6 +58,7 @@ TEST(CommandLine, RejectsWhatItDoesNotKnowAndNamesIt) {
         {{"play"}, "play"},
         {{"--headless"}, "--headless"},
         {{"--headless", "fly"}, "fly"},
+        {{"--headless", ""}, "未知的命令"},
         {{"--headless", "shot", "--colour", "red"}, "--colour"},
         {{"--headless", "shot", "--out"}, "--out"},
         {{"--data-dir"}, "--data-dir"},
@@ -89,6 +90,8 @@ TEST_F(AppTest, HelpListsTheCommands) {
     for (const char* part : {"--data-dir", "--headless", "shot", "--out"})
         EXPECT_NE(out_.str().find(part), std::string::npos) << part;
     EXPECT_TRUE(err_.str().empty());
+    // Every listed command has its name and its help; the window's nameless entry is not listed.
+    EXPECT_EQ(out_.str().find("   \n"), std::string::npos);
 }
 
 TEST_F(AppTest, DataFolderThatCannotBeCreatedIsAClearError) {
