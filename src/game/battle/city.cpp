@@ -46,6 +46,8 @@ std::string 首字(const std::string& s) {
     return s.substr(0, std::min(n, s.size()));
 }
 
+constexpr Color k石色{0.78f, 0.74f, 0.66f, 1};
+
 float 平面距离(Vec3 a, Vec3 b) {
     return Vec2::Distance(a.xy(), b.xy());
 }
@@ -141,6 +143,8 @@ void 城::变色() {
         设色(旗色, row->color);
         设色(显示首字, row->colorf);
     }
+    // The body's own colour leans toward the owner's; its tint stays free for the input and the editor.
+    if (城体) (*城体)->baseColor = Color::Lerp(k石色, row->color, 0.45f);
 }
 
 void 城::变() {

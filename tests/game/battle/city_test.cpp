@@ -186,6 +186,10 @@ TEST_F(CityTest, LabelsFollowTheStyleAndTheOwner) {
     EXPECT_FALSE(c->城底->activeSelf());
     EXPECT_TRUE(c->选环->activeSelf());
     EXPECT_EQ((*c->旗色)->color, o->listG[2].color);
+    城* other = City(3);
+    other->变色();
+    EXPECT_NE((*c->城体)->baseColor, (*other->城体)->baseColor);  // bodies lean toward their owner
+    EXPECT_EQ((*c->城体)->color, gfx::kWhite);
 
     o->set->oldUI = true;
     o->所选城 = nullptr;
