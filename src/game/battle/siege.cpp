@@ -109,24 +109,29 @@ void 兵::攻城处理(城* c) {
         const double H = 都D ? gD->王血 : 0;
         const double h = (e * n + G) / std::max(d1 * w * a + d1 * m + H, 1e-9);
 
+        // Both outcomes book the losses, the grudge, the loss ratio and the men met the same way.
+        auto 记损 = [&](int aLoss, int dLoss) {
+            A_loss = aLoss;
+            D_loss = dLoss;
+            gD->AddKill(aLoss, gA->id);
+            gA->AddKill(dLoss, gD->id);
+            gA->AddDead(aLoss);
+            gD->AddDead(dLoss);
+            gD->Add关系(攻方, -200, 10000);
+            troop_detail::显示损失比(攻方, 守方, aLoss, dLoss, 攻暴, 守暴,
+                                     (c->position() + T.position()) * 0.5f);
+            if (!O->mode->禁止兵种 && gD->迎敌 && T.S->兵种 >= 0 && T.S->兵种 < gD->迎敌.Count())
+                (*gD->迎敌)[static_cast<size_t>(T.S->兵种)] += n;
+        };
+
         if (h < 1) {
             const int q = Tool::SaturateToInt(h * m);
-            gD->AddKill(n, gA->id);
-            gA->AddKill(q, gD->id);
-            gA->AddDead(n);
-            gD->AddDead(q);
-            gD->Add关系(攻方, -200, 10000);
+            记损(n, q);
             加荒废(C, S0(22, 攻方, 守方) + 1, q, 20000, 5);
             C.荒废t = -5;
             C.城防 -= Tool::SaturateToInt(h * a);
             C.兵力 = 加(m - q, static_cast<double>(S0(63, 守方, 攻方)) * q +
                                    static_cast<double>(S0(64, 守方, 攻方)) * n);
-            if (!O->mode->禁止兵种 && gD->迎敌 && T.S->兵种 >= 0 && T.S->兵种 < gD->迎敌.Count())
-                (*gD->迎敌)[static_cast<size_t>(T.S->兵种)] += n;
-            A_loss = n;
-            D_loss = q;
-            troop_detail::显示损失比(攻方, 守方, A_loss, D_loss, 攻暴, 守暴,
-                                     (c->position() + T.position()) * 0.5f);
             if (领A) gA->王血 = 0;
             if (都D) {
                 gD->王血 -= Tool::SaturateToInt(h * gD->王血);
@@ -135,18 +140,8 @@ void 兵::攻城处理(城* c) {
         } else {
             攻克 = true;
             const int r = Tool::SaturateToInt(n / h);
-            gD->AddKill(r, gA->id);
-            gA->AddKill(m, gD->id);
-            gA->AddDead(r);
-            gD->AddDead(m);
-            gD->Add关系(攻方, -200, 10000);
+            记损(r, m);
             加荒废(C, S0(22, 攻方, 守方) + 1, m, 30000, 300);
-            A_loss = r;
-            D_loss = m;
-            troop_detail::显示损失比(攻方, 守方, A_loss, D_loss, 攻暴, 守暴,
-                                     (c->position() + T.position()) * 0.5f);
-            if (!O->mode->禁止兵种 && gD->迎敌 && T.S->兵种 >= 0 && T.S->兵种 < gD->迎敌.Count())
-                (*gD->迎敌)[static_cast<size_t>(T.S->兵种)] += n;
 
             // Flight (405): part of the garrison and the people leave before the city falls.
             if (const List<float> L = get技能X(405, 守方, true); L.Count() >= 1) {
