@@ -237,6 +237,8 @@ bool 触发处理1(技能& j0, int id, 国x* g, 国x* g2, 城* c, 城* c2, 兵* 
 void 触发处理2(const 效果& xg0, 技能* j0, int id, 国x* g, 国x* g2, 城* c, 城* c2, 兵* b, 兵* b2, int 杀伤,
                int 伤亡) {
     if (!g) return;
+    // A value that is not a number (a damaged file) would wipe a city's stock or a timer: no effect.
+    if (xg0.l && !std::all_of(xg0.l->begin(), xg0.l->end(), [](float v) { return std::isfinite(v); })) return;
     全局* o = 全局::O;
     const int code = xg0.id;
 

@@ -441,6 +441,40 @@ TEST_F(Triggers, TruceChanceScalesWithTheMultiplier) {
     EXPECT_LT(made, 370);
 }
 
+TEST_F(Triggers, MissingOrDamagedValuesGiveNoEffect) {
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    const std::vector<std::vector<float>> lists = {
+        {}, {nan, 1, 1, 1, 1, 1, 1}, {1, nan}, {inf, 5}, {2, 1, -inf}};
+    g->金 = 500;
+    w.o->st->cd = List<float>::New({10});
+    c->S->Bds = List<Ref<Building>>::New({New<Building>(1, 0)});
+    for (int code : {100, 101, 102, 103, 104, 106, 107, 150, 151, 250, 251, 252, 260, 261, 263})
+        for (const auto& l : lists) {
+            SCOPED_TRACE(::testing::Message() << code << " with " << l.size() << " values");
+            Apply(code, F, l);
+            Apply(code, P, l);
+            EXPECT_EQ(g->金, 500);
+            EXPECT_EQ(c->S->兵力, 1000);
+            EXPECT_EQ(c->S->人口, 10000);
+            EXPECT_EQ(c->S->城防, 300);
+            EXPECT_EQ(c->S->荒废, 1500);
+            EXPECT_EQ(属性和(), 210);
+            EXPECT_EQ((*w.o->st->cd)[0], 10);
+            EXPECT_EQ(w.o->st->奖励延迟, 0);
+            EXPECT_EQ((*c->S->Bds)[0]->level, 0);
+            EXPECT_EQ(Get停战(*g, 2), 0);
+        }
+    EXPECT_TRUE(area.伤害.empty());
+    EXPECT_TRUE(area.加减速.empty());
+    EXPECT_TRUE(area.撤退.empty());
+    auto none = New<效果>();
+    none->id = 102;
+    none->l = nullptr;
+    触发处理2(*none, nullptr, 0, g, nullptr, c, nullptr, nullptr, nullptr, 0, 0);
+    EXPECT_EQ(g->金, 500);
+}
+
 TEST_F(Triggers, PassiveAndUnknownCodesDoNothing) {
     g->金 = 500;
     for (int code : {1, 56, 86, 105, 253, 259, 264, 999, -3}) Apply(code, F, {1000, 1, 1, 1, 1, 1, 1});
