@@ -19,6 +19,9 @@ inline constexpr size_t kMaxObjects = 4'000'000;
 inline constexpr int64_t kMaxArrayElements = 16'000'000;
 // Elements of all arrays together (null runs included): binding expands runs, so this bounds memory.
 inline constexpr int64_t kMaxTotalElements = 16'000'000;
+// Slots kept in memory (members, and array elements with each null run as one): at 16 bytes a slot this
+// bounds the model's memory whatever the file's shape.
+inline constexpr int64_t kMaxSlots = 16'000'000;
 // Inline records nested in slots; real structs nest two or three deep.
 inline constexpr int kMaxDepth = 64;
 

@@ -110,6 +110,7 @@ struct Limits {
     size_t maxObjects = kMaxObjects;
     int64_t maxArrayElements = kMaxArrayElements;
     int64_t maxTotalElements = kMaxTotalElements;
+    int64_t maxSlots = kMaxSlots;
     int maxDepth = kMaxDepth;
 };
 

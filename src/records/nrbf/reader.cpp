@@ -173,6 +173,12 @@ class Parser {
         return true;
     }
 
+    bool SlotBudget(int64_t n) {
+        totalSlots_ += n;
+        if (totalSlots_ > limits_.maxSlots) return Fail("too many values in the file");
+        return true;
+    }
+
     bool ElementBudget(int64_t n) {
         if (n > limits_.maxArrayElements)
             return Fail("array of " + std::to_string(n) + " elements is over the limit");
@@ -207,6 +213,7 @@ class Parser {
                 if (!ReadLps(c_, ci.name, "a class name") || !c_.I32(count, "a member count")) return false;
                 if (count < 0 || static_cast<uint64_t>(count) * 2 > c_.left())
                     return Fail("member count " + std::to_string(count) + " does not fit the file");
+                if (count > limits_.maxSlots) return Fail("too many values in the file");
                 std::unordered_set<std::string> seen;
                 ci.members.resize(static_cast<size_t>(count));
                 for (auto& m : ci.members) {
@@ -374,6 +381,7 @@ class Parser {
     bool Members(const ClassInfo& ci, int depth, std::vector<Value>& slots) {
         // ci may move when nested records add classes: copy the types first.
         std::vector<TypeInfo> types = ci.types;
+        if (!SlotBudget(static_cast<int64_t>(types.size()))) return false;
         slots.reserve(types.size());
         for (const auto& t : types) {
             Value v;
@@ -387,7 +395,7 @@ class Parser {
         int64_t filled = 0;
         while (filled < count) {
             Value v;
-            if (!Slot(t, true, depth, v)) return false;
+            if (!Slot(t, true, depth, v) || !SlotBudget(1)) return false;
             if (v.kind == Value::Kind::NullRun) {
                 if (v.n > count - filled) return Fail("null run longer than the array");
                 filled += v.n;
@@ -517,6 +525,7 @@ class Parser {
     Graph g_;
     std::unordered_map<int32_t, uint32_t> metadata_;  // metadata id -> class index
     int64_t totalElements_ = 0;
+    int64_t totalSlots_ = 0;
 };
 
 }  // namespace

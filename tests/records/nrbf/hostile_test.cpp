@@ -274,6 +274,18 @@ TEST(NrbfHostile, LimitsOnFileObjectsAndElements) {
     EXPECT_FALSE(Parse(many, small)) << "1803 elements in all";
     small.maxTotalElements = 1803;
     EXPECT_TRUE(Parse(many, small));
+
+    // Values held in memory: 3 members each for 4 objects.
+    auto members = Stream([](Bytes& b) {
+        b.lib(2).u8(0x10).i32(1).i32(3);
+        b.intClass(2, "C", {"x", "y", "z"}, 2).i32(1).i32(2).i32(3);
+        for (int i = 3; i <= 4; ++i) b.u8(1).i32(i).i32(2).i32(1).i32(2).i32(3);
+    });
+    Limits slots;
+    slots.maxSlots = 11;
+    EXPECT_FALSE(Parse(members, slots)) << "12 values";
+    slots.maxSlots = 12;
+    EXPECT_TRUE(Parse(members, slots));
 }
 
 }  // namespace
