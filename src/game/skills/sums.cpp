@@ -15,6 +15,11 @@ namespace fh {
 
 namespace {
 
+// An effect whose amount l[0] exists and is a finite number (a damaged file gives no effect).
+bool 有量(const 效果& e) {
+    return e.l.Count() >= 1 && std::isfinite((*e.l)[0]);
+}
+
 const List<Ref<技能>>* 技能表(const 国x* g) {
     if (!g || !g->p || !g->p->lj) return nullptr;
     return &g->p->lj;
@@ -45,8 +50,7 @@ float 技能和::xs() const {
     for (const auto& j : **lj) {
         if (!j || !j->效果s) continue;
         for (const auto& e : *j->效果s) {
-            // An effect without its amount gives nothing.
-            if (!e || e->id != id || e->l.Count() < 1) continue;
+            if (!e || e->id != id || !有量(*e)) continue;
             float m = 满足(*j, g->id, env.所属2, env.c, env.c2, env.b, env.b2, env.bd, env.兵种);
             if (m == 0) continue;
             float term = m * (*e->l)[0];
@@ -78,7 +82,8 @@ float 技能结算92(const 国x* g, int 类, float x) {
     for (const auto& j : **lj) {
         if (!j || !j->效果s) continue;
         for (const auto& e : *j->效果s) {
-            if (!e || e->id != 92 || e->l.Count() < 2 || (*e->l)[1] != static_cast<float>(类)) continue;
+            if (!e || e->id != 92 || !有量(*e) || e->l.Count() < 2 || (*e->l)[1] != static_cast<float>(类))
+                continue;
             float m = 满足(*j, g->id, 0, nullptr, nullptr, nullptr, nullptr, nullptr, -1);
             if (m == 0) continue;
             (e->百分比 ? s.P : s.F) += m * (*e->l)[0];
@@ -95,7 +100,8 @@ float 技能结算91(const 国x* g, int 类1) {
         if (!j || !j->效果s) continue;
         for (const auto& e : *j->效果s) {
             int src = 0;
-            if (!e || e->id != 91 || e->l.Count() < 3 || (*e->l)[1] != static_cast<float>(类1)) continue;
+            if (!e || e->id != 91 || !有量(*e) || e->l.Count() < 3 || (*e->l)[1] != static_cast<float>(类1))
+                continue;
             // A source attribute that names no entry gives nothing and does not end the walk.
             if (!取索引((*e->l)[2], n属性, src)) continue;
             float m = 满足(*j, g->id, 0, nullptr, nullptr, nullptr, nullptr, nullptr, -1);
@@ -117,7 +123,7 @@ float 技能结算P(int id, int 所属) {
     for (const auto& j : **lj) {
         if (!j || !j->效果s) continue;
         for (const auto& e : *j->效果s) {
-            if (!e || e->id != id || !e->百分比 || e->l.Count() < 1) continue;
+            if (!e || e->id != id || !e->百分比 || !有量(*e)) continue;
             float m = 满足(*j, 所属, 0, nullptr, nullptr, nullptr, nullptr, nullptr, -1);
             if (m == 0) continue;
             P += m * (*e->l)[0];

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/skills/live_fixture.h"
 #include "game/skills/skill_live.h"
 #include "game/skills/skill_pool.h"
@@ -118,6 +120,8 @@ TEST_F(Sums, EveryTriggerCodeCountsAndTheActiveMarkNever) {
 TEST_F(Sums, OtherCodesAndBadEffectsAreIgnored) {
     w.Give(1, 2, P, {0.5f});
     w.Give(1, 56, P, {});  // no amount
+    w.Give(1, 56, P, {std::nanf("")});
+    w.Give(1, 56, F, {INFINITY});
     auto j = w.Give(1, 56, F, {3});
     j->效果s->push_back(nullptr);
     g->p->lj->push_back(nullptr);
@@ -152,6 +156,7 @@ TEST_F(Sums, ByAttribute) {
     w.Give(1, 92, F, {4, 2});
     w.Give(1, 92, P, {1.0f, 3});
     w.Give(1, 92, P, {1.0f});  // no attribute: ignored
+    w.Give(1, 92, P, {std::nanf(""), 2});
     EXPECT_FLOAT_EQ(技能结算92(g, 2, 10), 4 + 1.5f * 10);
     EXPECT_FLOAT_EQ(技能结算92(g, 3, 10), 20);
     EXPECT_FLOAT_EQ(技能结算92(g, 4, 10), 10);
@@ -173,6 +178,7 @@ TEST_F(Sums, RawPercentSumOfTheHud) {
     w.Give(1, 46, P, {0.3f});
     w.Give(1, 46, P, {-1.5f});
     w.Give(1, 46, F, {7});
+    w.Give(1, 46, P, {NAN});
     w.Give(2, 46, P, {0.2f});
     EXPECT_FLOAT_EQ(技能结算P(46, -1), -1.2f);
     EXPECT_FLOAT_EQ(技能结算P(46, -5), -1.2f);
