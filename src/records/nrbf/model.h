@@ -104,6 +104,10 @@ struct Graph {
     static double AsDouble(const Value& v);
 };
 
+// A readable dump of the model, one object per block (the first 1000 elements of an array), for test
+// messages and for looking into a saved file.
+std::string Listing(const Graph& g);
+
 // The bounds a stream must keep; the defaults are the game's (config.h), tests use smaller ones.
 struct Limits {
     size_t maxFileBytes = kMaxFileBytes;

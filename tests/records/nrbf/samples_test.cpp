@@ -193,6 +193,17 @@ TEST(NrbfSamples, NewProfileBindsIntoPlayerData) {
     EXPECT_EQ(*p.set->关卡, std::vector<int>(6, 0));
 }
 
+TEST(NrbfSamples, ListingShowsObjectsAndValues) {
+    auto bytes = Fixture("sample-fields.bin");
+    auto g = Parse(bytes);
+    ASSERT_TRUE(g) << g.message();
+    std::string text = Listing(*g);
+    for (const char* want :
+         {"1 class Sample\n", "  a = -2\n", "  b = 1234567890123\n", "  d = True\n", "  e = -> 3\n",
+          "  f = null\n", "  g = ticks=637135310450000000 kind=0\n", "3 string '城'\n"})
+        EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+}
+
 // What the writer emits for the loaded graph is what the class library wrote: same records, same order,
 // same ids.
 class NrbfRoundTrip : public ::testing::TestWithParam<std::string> {};
