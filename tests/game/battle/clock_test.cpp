@@ -228,5 +228,67 @@ TEST_F(Clock, AMonthlyPointRecordsThePlayerFaction) {
     EXPECT_EQ(p.kill, 9);
 }
 
+TEST_F(Clock, ComputerLeadersGrowEachYearAndThePlayerDoesNot) {
+    o->难度 = 10;  // free conquest's top row: 4 points a year
+    G(1).兵力 = G(2).兵力 = 100;
+    o->势力强弱 = {int2(1, 5), int2(2, 3)};
+    o->st->回合时长 = 61;
+    o->每年处理();
+    auto sum = [](const Person& p) {
+        int s = 0;
+        for (int v : *p.属性) s += v;
+        return s;
+    };
+    EXPECT_EQ(sum(*G(1).p), 0);
+    EXPECT_EQ(sum(*G(2).p), 4);
+    EXPECT_EQ(o->st->t经年, 1);
+}
+
+TEST_F(Clock, TheTrialStrengthensHiddenCapitalsAndRaidsWithoutWeakeningThem) {
+    Templates::Register("兵", [](GameObject& g) { g.AddComponent<兵>(); });
+    o->兵表 = GameObject::Create("兵表");
+    o->战役模式 = 3;
+    o->player = 41;
+    o->难度 = 2;
+    城* capital = City(2, 1000, 0, 0);
+    城* mine = City(41, 10, 5, 0);
+    城* other = City(3, 1000, 9, 0);
+    G(2).都城 = capital->S->id;
+    G(3).都城 = other->S->id;
+    G(3).暴露 = true;  // seen factions get nothing
+    Give(2, 1266, 266, true, {1});
+    o->势力强弱 = {int2(2, 5), int2(3, 4)};
+    o->st->回合时长 = 61;
+    o->每年处理();
+    EXPECT_EQ(capital->S->兵力, 1000 + 3000);
+    EXPECT_EQ(other->S->兵力, 1000);
+    ASSERT_EQ(o->listB.size(), 1u);
+    const 兵& raid = *o->listB[0];
+    EXPECT_EQ(raid.目标, mine);
+    EXPECT_EQ(raid.S->兵力, 4000);
+    EXPECT_TRUE(raid.S->入侵);
+    EXPECT_FLOAT_EQ(raid.S->life, 400);
+    Templates::Unregister("兵");
+}
+
+TEST_F(Clock, ALeaderWhoseTroopIsGoneMovesToTheFirstCity) {
+    G(2).兵力 = 10;
+    G(2).都城 = -1;
+    G(2).行在 = 77;
+    City(3);
+    城* first = City(2);
+    City(2);
+    o->每月处理();
+    EXPECT_EQ(G(2).都城, first->S->id);
+    EXPECT_EQ(G(2).行在, -1);
+    // A faction without cities keeps its values.
+    G(4).兵力 = 10;
+    G(4).都城 = -1;
+    G(4).行在 = 78;
+    o->每月处理();
+    EXPECT_EQ(G(4).行在, 78);
+    EXPECT_EQ(G(4).都城, -1);
+}
+
 }  // namespace
 }  // namespace fh
