@@ -513,6 +513,17 @@ TEST_F(EconomyTest, SkillFactorForms) {
     EXPECT_FLOAT_EQ(c->技能结算(G(2), 9, 100), 100);
 }
 
+TEST_F(EconomyTest, EffectsWithoutAnAmountGiveNothing) {
+    城* c = City(2);
+    Give(2, 5, true, {});
+    Give(2, 5, false, {});
+    Give(2, 7, true, {});
+    (*G(2).p->lj)[0]->效果s->front()->l = nullptr;
+    EXPECT_FLOAT_EQ(c->技能结算(G(2), 5, 100), 100);
+    EXPECT_FLOAT_EQ(城::技能结算add(G(2), 5, 2, c), 0);
+    EXPECT_FLOAT_EQ(c->技能结算建筑(*G(2).p, Building(3, 0), 1000), 1000);
+}
+
 TEST_F(EconomyTest, BuildingPriceSkillMatchesTheKind) {
     城* c = City(2);
     Give(2, 7, true, {-0.2f, 3});  // barracks only
