@@ -77,7 +77,7 @@ float 技能结算add(const 国x* g, int id) {
 
 float 技能结算92(const 国x* g, int 类, float x) {
     const auto* lj = 技能表(g);
-    if (!lj || (*lj)->empty()) return 0;
+    if (!lj) return 0;
     技能和 s;
     for (const auto& j : **lj) {
         if (!j || !j->效果s) continue;

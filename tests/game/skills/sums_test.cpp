@@ -45,7 +45,8 @@ TEST_F(Sums, MissingLeaderOrNoSkills) {
         EXPECT_EQ(技能结算(gx, 1, 10), 0);
         EXPECT_EQ(技能结算xs(gx, 1), 1);
         EXPECT_EQ(技能结算add(gx, 1), 0);
-        EXPECT_EQ(技能结算92(gx, 1, 10), 0);
+        // An attribute without skills keeps its base; only a missing list gives 0.
+        EXPECT_EQ(技能结算92(gx, 1, 10), k == 0 ? 10 : 0);
         EXPECT_EQ(技能结算91(gx, 1), 0);
     }
     EXPECT_EQ(技能结算(nullptr, 1, 10), 0);
