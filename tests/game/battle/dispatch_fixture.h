@@ -134,6 +134,18 @@ class BattleTest : public ::testing::Test {
         return r;
     }
 
+    // Removes every city and troop, for the next case of a table.
+    void ClearMap() {
+        for (城* c : o->listC)
+            if (c) Destroy(&c->gameObject());
+        for (兵* b : o->listB)
+            if (b) Destroy(&b->gameObject());
+        o->listC.clear();
+        o->listB.clear();
+        for (const auto& g : *o->listGx) g->城数 = 0;
+        Frames(1, 0);
+    }
+
     void Frames(int n, float dt = 1.f / 60) {
         for (int i = 0; i < n; ++i) scene_->Frame(dt);
     }

@@ -57,10 +57,7 @@ TEST_F(DispatchTest, TroopStartsTowardTheTargetOrOnACloseOne) {
         EXPECT_NEAR(t->position().x, k.start.x, 1e-5f);
         EXPECT_NEAR(t->position().y, k.start.y, 1e-5f);
         EXPECT_EQ(t->position().z, 0);
-        Destroy(&a->gameObject());
-        Destroy(&b->gameObject());
-        o->listC.clear();
-        Frames(1, 0);
+        ClearMap();
     }
 }
 
