@@ -19,7 +19,9 @@ class 兵;
 // ---- Condition evaluation (conditions.cpp) ----
 
 // The value of one condition. 所属 0 is read as the player's faction; 所属2 below 1 means none; a
-// context argument a code needs and does not get gives 0.
+// context argument a code needs and does not get gives 0. Degenerate cases give 0: a ratio of code 71 or
+// the kill ratio of code 72 over a divisor of 0 counts as 0 (so 72 reads x1 / 100 before any loss), and
+// code 81 gives 0 for the exponent 1 / 0 and for any result that is not a finite number.
 float 满足(const 条件& t, int 所属, int 所属2, 城* c, 城* c2, 兵* b, 兵* b2, const Building* bd, int 兵种);
 // The skill's multiplier: the product of its condition values in list order (1 for none). Every condition
 // is evaluated, also after a 0, so chance conditions roll each time. A missing list becomes empty.
