@@ -23,6 +23,8 @@ void 兵::Awake() {
 void 兵::Start() {
     // Replaces whatever life the creator set: a rebuilt or raiding troop starts fresh as well.
     S->life = S->毒圈 ? 0.f : 40.f;
+    // A troop made without its template still gets drawn.
+    建模();
     兵变化();
 }
 
@@ -45,6 +47,7 @@ void 兵::兵变化() {
         if (显示) (*显示)->color = row->colorf;
         if (animator) (*animator)->banner = row->color;
     }
+    troop_detail::画类型(*this);
     显示兵力(*this);
 
     float 速度 = 1;
@@ -94,16 +97,17 @@ void 兵::Update(float dt) {
         S->life += S->毒圈 ? 0.5f : 3.f;
     }
 
-    if (S->atkT < 0) {
+    // A timer that lands exactly on 0 ends too, so no pose or flash is left on for good.
+    if (S->atkT > 0) {
+        S->atkT -= dt;
+    } else {
         S->atkT = 0;
         if (animator) animator->animator().SetBool("attack", false);
-    } else if (S->atkT > 0) {
-        S->atkT -= dt;
     }
 
     if (S->HurtT > 0) {
         S->HurtT -= dt;
-        if (S->HurtT < 0) {
+        if (S->HurtT <= 0) {
             S->HurtT = 0;
             troop_detail::体色(*this, {1, 1, 1, 1});
         }

@@ -66,6 +66,8 @@ class 兵 : public Component {
     // Drawing (troop_draw.cpp): builds the figure, plates, label and crown as children of the troop's
     // object, coloured for its faction. The troop rules work without them.
     void 建模();
+    // Registers the templates "兵" and one per troop type; done at start-up, again after Templates::Clear.
+    static void 注册模板();
 };
 
 }  // namespace fh

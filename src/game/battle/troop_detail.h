@@ -39,6 +39,9 @@ inline bool 带领袖(const 兵& b) {
 // The troop's own trigger collider, switched off for the rest of the contact dispatch.
 void 关闭碰撞(兵& b);
 
+// The marker and figure colour of the troop's type (troop_draw.cpp).
+void 画类型(兵& b);
+
 // 1 + Σ m × l[0] over the percent effects of code id among the leader's skills of faction 所属1, m being
 // the skill's condition value in the given context (0 skips the effect); none without a leader or skills.
 std::optional<float> 百分比系数(int id, int 所属1, int 所属2, 城* c1, 城* c2, 兵* b1, 兵* b2);

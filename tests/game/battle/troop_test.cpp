@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/sdl/components.h"
 #include "game/battle/troop_fixture.h"
 
 namespace fh::test {
@@ -238,6 +239,101 @@ TEST_F(TroopTest, TrialFogPenaltyOutsideTheVisionDisc) {
     b->S->fogX = 6000;
     Frames(1, 0.01f);
     EXPECT_TRUE(b->S->dying);
+}
+
+TEST_F(TroopTest, TemplatesBuildATroopWithColliderAndFigure) {
+    for (const char* path : {"兵", "步兵", "弓兵", "长矛兵", "冲车", "象骑兵"}) {
+        ASSERT_TRUE(Templates::Has(path)) << path;
+        GameObject* go = Templates::Instantiate(path);
+        ASSERT_NE(go, nullptr);
+        兵* b = go->GetComponent<兵>();
+        ASSERT_NE(b, nullptr) << path;
+        EXPECT_NE(go->GetComponent<physics::TriggerCollider>(), nullptr);
+        EXPECT_NE(b->animator, nullptr);
+        EXPECT_NE(b->显示, nullptr);
+        EXPECT_NE(b->兵体, nullptr);
+        ASSERT_NE(b->皇冠, nullptr);
+        EXPECT_FALSE(b->皇冠->activeSelf());
+        Destroy(go);
+    }
+}
+
+TEST_F(TroopTest, DrawnInTheOwnersColoursWithItsStrength) {
+    O->listG[2].color = {0.2f, 0.4f, 0.6f, 1};
+    O->listG[2].colorf = {0.9f, 0.8f, 0.7f, 1};
+    城* goal = City(1, 1, 10, {-10, 0});
+    兵* b = Troop(2, 1234, {0, 0}, nullptr, goal, 3);
+    Frames(1, 0.f);
+    EXPECT_EQ((*b->底)->color, O->listG[2].color);
+    EXPECT_EQ((*b->兵框)->color, O->listG[2].color);
+    EXPECT_EQ((*b->环)->color, O->listG[2].colorf);
+    EXPECT_EQ((*b->显示)->color, O->listG[2].colorf);
+    EXPECT_EQ((*b->显示)->text, "1234");
+    EXPECT_EQ((*b->animator)->banner, O->listG[2].color);
+    // The target lies to the left: the figure is mirrored; turning back faces it right.
+    EXPECT_FLOAT_EQ(b->animator->gameObject().localScale.x, -1);
+    b->撤退();
+    EXPECT_FLOAT_EQ(b->animator->gameObject().localScale.x, 1);
+
+    // Another type draws another marker.
+    兵* c = Troop(2, 10, {0, 5}, nullptr, nullptr, 4);
+    Frames(1, 0.f);
+    EXPECT_NE((*c->兵体)->shape, (*b->兵体)->shape);
+}
+
+TEST_F(TroopTest, HitFlashAndAttackPoseWearOff) {
+    兵* b = Troop(1, 1000, {0, 0}, nullptr, nullptr);
+    Frames(1, 0.f);
+    b->HurtXby(900, nullptr, 2);
+    EXPECT_EQ((*b->兵体)->color, (Color{1, 0, 0, 1}));
+    b->HurtXby(800, nullptr, 1);
+    EXPECT_TRUE((*b->animator)->attacking());
+    Frames(6, 0.25f);
+    EXPECT_EQ((*b->兵体)->color, (Color{1, 1, 1, 1}));
+    EXPECT_FLOAT_EQ(b->S->HurtT, 0);
+    EXPECT_FALSE((*b->animator)->attacking());
+    EXPECT_FLOAT_EQ(b->S->atkT, 0);
+}
+
+TEST_F(TroopTest, CrownAndLeaderHealthBar) {
+    兵* b = Troop(1, 1000, {0, 0}, nullptr, nullptr);
+    Frames(1, 0.f);
+    G(1).王血 = 50;
+    G(1).王血max = 100;
+    b->王血变();
+    EXPECT_TRUE(b->皇冠->activeSelf());
+    EXPECT_FLOAT_EQ(b->王血->localScale.x, 0.7f);
+    EXPECT_FLOAT_EQ(b->王血->localPosition.x, 0.7f - 1.42f);
+    G(1).王血max = 0;
+    b->王血变();
+    EXPECT_FLOAT_EQ(b->王血->localScale.x, 70);
+}
+
+TEST_F(TroopTest, WarningLineFollowsTheTroopWhileThePlayersCityIsTargeted) {
+    城* mine = City(1, 1, 10, {10, 0});
+    兵* b = Troop(2, 1000, {0, 0}, nullptr, mine);
+    b->画警告线();
+    ASSERT_NE(b->lineATK, nullptr);
+    EXPECT_TRUE((*b->lineATK)->visible);
+    EXPECT_FLOAT_EQ((*b->lineATK)->width, 0.06f);
+    EXPECT_EQ((*b->lineATK)->startColor, (Color{0, 0, 0, 1}));
+    Frames(30, 1.f / 60);
+    EXPECT_FLOAT_EQ((*b->lineATK)->points[0].x, b->position().x);
+    EXPECT_FLOAT_EQ((*b->lineATK)->points[1].x, 10);
+    mine->S->所属 = 3;
+    Frames(1, 1.f / 60);
+    EXPECT_FALSE((*b->lineATK)->visible);
+}
+
+TEST_F(TroopTest, FogHidesTheBodyOutsideTheVisionDisc) {
+    O->foging = true;
+    兵* near = Troop(2, 100, {1, 0}, nullptr, nullptr);
+    兵* far = Troop(2, 100, {30, 0}, nullptr, nullptr);
+    Frames(1, 0.f);
+    EXPECT_TRUE((*near->兵体)->visible);
+    EXPECT_FALSE((*far->兵体)->visible);
+    EXPECT_FALSE((*far->兵框)->visible);
+    EXPECT_EQ(far->S->兵力, 100);  // only the trial's player troops pay for the fog
 }
 
 }  // namespace
