@@ -6,6 +6,7 @@
 // the limits instead of wrapping to negative numbers.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "game/battle/battle_hooks.h"
@@ -34,6 +35,11 @@ int 存(int64_t v) {
     return Tool::SaturateToInt(v);
 }
 
+// An effect whose amount l[0] exists and is a finite number (a damaged file gives no effect).
+bool 有量(const 效果& e) {
+    return e.l.Count() >= 1 && std::isfinite((*e.l)[0]);
+}
+
 // P and F of the city rules' weighted sums: the conditions see faction 所属 and city c.
 技能和 城和(const 国x& g, int code, int 所属, 城* c, bool 只百分比) {
     技能和 s;
@@ -41,7 +47,7 @@ int 存(int64_t v) {
     for (const auto& j : *g.p->lj) {
         if (!j || !j->效果s) continue;
         for (const auto& e : *j->效果s) {
-            if (!e || e->id != code || e->l.Count() < 1) continue;
+            if (!e || e->id != code || !有量(*e)) continue;
             if (只百分比 && !e->百分比) continue;
             const float w = 满足(*j, 所属, 0, c, nullptr, nullptr, nullptr, nullptr, -1);
             if (w == 0) continue;
@@ -83,7 +89,7 @@ float 城::技能结算建筑(const Person& p, const Building& bd, float x) {
         for (const auto& j : *p.lj) {
             if (!j || !j->效果s) continue;
             for (const auto& e : *j->效果s) {
-                if (!e || e->id != 7 || !e->百分比 || e->l.Count() < 1) continue;
+                if (!e || e->id != 7 || !e->百分比 || !有量(*e)) continue;
                 if (e->l.Count() >= 2 && (*e->l)[1] != static_cast<float>(bd.id)) continue;
                 const float w = 满足(*j, S->所属, 0, this, nullptr, nullptr, nullptr, &bd, -1);
                 if (w != 0) pct += w * (*e->l)[0];

@@ -1,4 +1,5 @@
 #include <climits>
+#include <cmath>
 
 #include "game/battle/city_fixture.h"
 
@@ -519,6 +520,8 @@ TEST_F(EconomyTest, EffectsWithoutAnAmountGiveNothing) {
     Give(2, 5, false, {});
     Give(2, 7, true, {});
     (*G(2).p->lj)[0]->效果s->front()->l = nullptr;
+    Give(2, 5, true, {std::nanf("")});
+    Give(2, 7, true, {INFINITY});
     EXPECT_FLOAT_EQ(c->技能结算(G(2), 5, 100), 100);
     EXPECT_FLOAT_EQ(城::技能结算add(G(2), 5, 2, c), 0);
     EXPECT_FLOAT_EQ(c->技能结算建筑(*G(2).p, Building(3, 0), 1000), 1000);
