@@ -93,9 +93,10 @@ class AreaHooks {
         (void)c, (void)id;
         return x;
     }
+    // A factor: 1 leaves a bonus as it is (a buff of an effect the leader lacks changes nothing).
     virtual float Buff技能结算xs(const 城& c, int id) const {
         (void)c, (void)id;
-        return 0;
+        return 1;
     }
 };
 
