@@ -260,5 +260,22 @@ TEST_F(FieldBattleTest, SkillPowerIsTheBuffedNetBonus) {
     EXPECT_FLOAT_EQ(兵::技能战力(54, 99, 1, nullptr, nullptr, nullptr, nullptr), 0);
 }
 
+TEST_F(FieldBattleTest, CityBuffsMultiplyTheBonusOfTheFirstCity) {
+    Skill(2, 53, true, {0.25f});
+    城* c = City(0, 2, 100, {0, 0});
+    EXPECT_FLOAT_EQ(兵::技能战力(53, 2, 1, nullptr, nullptr, c, nullptr), 0.25f);
+    c->S->buffs->push_back(New<城buffX>());
+    // Without the timed buffs' system the factor is 1.
+    EXPECT_FLOAT_EQ(兵::技能战力(53, 2, 1, nullptr, nullptr, c, nullptr), 0.25f);
+    struct Twice : AreaHooks {
+        float Buff技能结算xs(const 城&, int) const override { return 2; }
+    } twice;
+    Hooks().区域 = &twice;
+    EXPECT_FLOAT_EQ(兵::技能战力(53, 2, 1, nullptr, nullptr, c, nullptr), 0.5f);
+    // Only the first city counts.
+    EXPECT_FLOAT_EQ(兵::技能战力(53, 2, 1, nullptr, nullptr, nullptr, c), 0.25f);
+    ResetHooks();
+}
+
 }  // namespace
 }  // namespace fh::test
