@@ -50,10 +50,12 @@ bool 选为主攻(const 全局& o, const 国x& g, const 城& c) {
 兵* 城::出兵(int b, 城* c, bool 手动) {
     全局* o = 全局::O;
     if (b < 1 || !c || !o) return nullptr;
+    const int sent = std::min(b, S->兵力);
+    // An empty city sends no troop of nobody.
+    if (sent < 1) return nullptr;
     // The troop object first: without one the soldiers stay in the city instead of vanishing.
     兵* troop = 兵模(S->兵种);
     if (!troop) return nullptr;
-    const int sent = std::min(b, S->兵力);
     S->兵力 -= sent;
     troop->出发 = this;
 

@@ -13,8 +13,8 @@ TEST_F(DispatchTest, SendsUpToTheGarrisonAndNothingForNoMenOrNoTarget) {
         bool troop;
         int sent;
     };
-    const Case cases[] = {
-        {100, 30, true, 30}, {100, 500, true, 100}, {100, 0, false, 0}, {100, -3, false, 0}};
+    const Case cases[] = {{100, 30, true, 30}, {100, 500, true, 100}, {100, 0, false, 0}, {100, -3, false, 0},
+                          {0, 10, false, 0},   {-5, 10, false, 0}};  // an empty city sends nobody
     for (const Case& k : cases) {
         城* a = City(1, k.garrison, 0, 0);
         城* b = City(2, 10, 5, 0);

@@ -286,3 +286,51 @@ TEST_F(OwnerTest, ATroopTakesANeutralCityThenAnEnemyCity) {
 
 }  // namespace
 }  // namespace fh::dispatch_test
+
+namespace fh::dispatch_test {
+namespace {
+
+TEST_F(OwnerTest, EndOfBattleTests) {
+    struct Case {
+        const char* name;
+        bool observer, trial, decidedBefore;
+        int taker, from;    // the city that changes hands
+        int otherOwner;     // owner of the one other city (-1: none)
+        bool allyOfPlayer;  // the other city's owner is the player's ally
+        bool success, fail;
+    };
+    const Case cases[] = {
+        {"last enemy city taken", false, false, false, 1, 2, 0, false, true, false},
+        {"an enemy city is left", false, false, false, 1, 2, 3, false, false, false},
+        {"only an ally is left", false, false, false, 1, 2, 3, true, true, false},
+        {"the trial is not won here", false, true, false, 1, 2, 0, false, false, false},
+        {"the player's last city lost", false, false, false, 2, 1, 3, false, false, true},
+        {"the trial is lost here", false, true, false, 2, 1, 3, false, false, true},
+        {"an observer sees one faction win", true, false, false, 2, 3, 2, false, true, false},
+        {"an observer waits for unity", true, false, false, 2, 3, 4, false, false, false},
+        {"a decided battle stays decided", false, false, true, 1, 2, 0, false, false, true},
+    };
+    for (const Case& k : cases) {
+        ClearMap();
+        o->success = false;
+        o->fail = k.decidedBefore;
+        o->t = k.decidedBefore ? 3.f : 0.f;
+        o->观察者 = k.observer;
+        o->player = k.observer ? 0 : 1;
+        o->战役模式 = k.trial ? 3 : 0;
+        G(1).同盟->clear();
+        if (k.allyOfPlayer) G(1).同盟->push_back(k.otherOwner);
+        城* c = City(k.from, 10, 0, 0);
+        if (k.from != 1 && !k.observer) City(1, 10, 60, 0);  // the player lives on elsewhere
+        if (k.otherOwner >= 0) City(k.otherOwner, 10, 0, 60);
+        c->变更所属(k.taker);
+        EXPECT_EQ(o->success, k.success) << k.name;
+        EXPECT_EQ(o->fail, k.fail) << k.name;
+        if (!k.decidedBefore) {
+            EXPECT_EQ(o->t, k.success || k.fail ? 1.f : 0.f) << k.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace fh::dispatch_test
