@@ -242,6 +242,7 @@ TEST_F(TroopTest, TrialFogPenaltyOutsideTheVisionDisc) {
 }
 
 TEST_F(TroopTest, TemplatesBuildATroopWithColliderAndFigure) {
+    兵::注册模板();  // other tests may have replaced or removed them
     for (const char* path : {"兵", "步兵", "弓兵", "长矛兵", "冲车", "象骑兵"}) {
         ASSERT_TRUE(Templates::Has(path)) << path;
         GameObject* go = Templates::Instantiate(path);
