@@ -115,16 +115,20 @@ void 建城(GameObject& go) {
     城防框(*c->城横, "城防框", {0, -0.62f, 0}, {6.5625f, 0.5f}, {1.75f, 1}, c->城防条);
     c->皇冠 = 皇冠(*c->城横, "皇冠", {0, 0.92f, 0}, c->王血);
 
-    // Old style: a plate in the owner's colour framed in its second colour, the wall bar at its side.
+    // Old style: a plate in the owner's colour framed in its second colour, the wall bar at its side. The
+    // plate is scaled as a unit square (the bar's placement counts in plate widths); the texts are not.
     c->城底 = go.AddChild("城底");
-    c->城底->localPosition = {0, -0.7f, 0};
-    c->城底->localScale = {0.8f, 0.35f, 1};
-    c->框色old = 精灵(*c->城底, "框色old", gfx::Shape::Rect, {1.08f, 1.12f}, {1, 1, 1, 1}, kOrder标 - 1);
-    c->底色old = 精灵(*c->城底, "底色old", gfx::Shape::Rect, {1, 1}, {1, 1, 1, 1}, kOrder标);
-    c->显示城名old = 文字(*c->城底, "显示城名old", {0, 0.2f, 0}, 0.2f);
-    c->显示兵力old = 文字(*c->城底, "显示兵力old", {0, -0.22f, 0}, 0.2f);
-    c->标记old = 文字(*c->城底, "标记old", {-0.6f, 0, 0}, 0.18f);
-    城防框(*c->城底, "城防框old", {0.55f, 0, 0}, {1, 1}, {1, 1}, c->城防条old);
+    c->城底->localPosition = {0, -0.75f, 0};
+    GameObject* 板 = c->城底->AddChild("底板");
+    板->localScale = {1.0f, 0.5f, 1};
+    c->框色old = 精灵(*板, "框色old", gfx::Shape::Rect, {1.08f, 1.12f}, {1, 1, 1, 1}, kOrder标 - 1);
+    c->底色old = 精灵(*板, "底色old", gfx::Shape::Rect, {1, 1}, {1, 1, 1, 1}, kOrder标);
+    城防框(*板, "城防框old", {0.55f, 0, 0}, {1, 1}, {1, 1}, c->城防条old);
+    c->显示城名old = 文字(*c->城底, "显示城名old", {0, 0.11f, 0}, 0.2f);
+    c->显示兵力old = 文字(*c->城底, "显示兵力old", {0, -0.12f, 0}, 0.2f);
+    c->标记old = 文字(*c->城底, "标记old", {-0.65f, 0, 0}, 0.18f);
+    // The texts take the owner's second colour on its first: a faint light edge keeps dark ones legible.
+    for (WorldText* t : {c->显示城名old, c->显示兵力old}) (*t)->outline = {1, 1, 1, 0.35f};
     c->皇冠old = 皇冠(go, "皇冠old", {0, 0.7f, 0}, c->王血old);
     c->城底->SetActive(false);
     // The friendship marks show only with a text (显示标记).
