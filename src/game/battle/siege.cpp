@@ -174,10 +174,13 @@ void 兵::攻城处理(城* c) {
     c->显示城防();
     troop_detail::关闭碰撞(T);
     if (换关 && 攻克) {
-        // The siege is done with the old stage; only now may the capture build the next one.
+        // The siege is done with the old stage; only now may the capture build the next one. A new stage
+        // has swept this troop away with the old map: nothing of the old one is touched again.
         c->变更所属(攻方);
-        兵消灭事件(0.45f);
-        return;
+        if (gameObject().destroyed()) {
+            S->dying = true;
+            return;
+        }
     }
     兵消灭事件(0.45f);
     if (C.所属 == 攻方) {

@@ -251,5 +251,28 @@ TEST_F(SiegeTest, ADyingTroopBesiegesNothing) {
     EXPECT_EQ(G(1).kill + G(2).kill, 0);
 }
 
+TEST_F(SiegeTest, TrialDoorCaptureFinishesTheSiegeBeforeTheNextStage) {
+    O->战役模式 = 3;
+    Skill(41, 89, true, {1});
+    Skill(2, 89, true, {1});
+    C = City(1, 2, 250, {0, 0});
+    C->S->doorX = -3;
+    C->S->城防 = 250;
+    G(2).城数 = 1;
+    T = Troop(41, 1000, {0, 0}, nullptr, C);
+    G(41).行在 = T->S->id;
+    G(41).王血 = 100;
+    T->攻城处理(C);
+    EXPECT_EQ(C->S->所属, 41);
+    // h = (1000 + 100) / (250 + 250): the attackers lose (int)(1000 / 2.2).
+    EXPECT_EQ(C->S->兵力, 1000 - 454);
+    EXPECT_EQ(G(41).王血, 100 - 45);
+    EXPECT_EQ(C->S->城防, 0);
+    EXPECT_FLOAT_EQ(C->S->荒废t, -10);
+    EXPECT_TRUE(T->S->dying);
+    EXPECT_EQ(G(41).行在, -1);
+    EXPECT_EQ(G(41).都城, C->S->id);
+}
+
 }  // namespace
 }  // namespace fh::test

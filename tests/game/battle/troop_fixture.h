@@ -1,6 +1,7 @@
 #pragma once
-// A tiny battle for the troop tests: a manager that is never started, four factions (0 neutral, 1 the
-// player), six plain troop types, and helpers that place cities and troops with trigger colliders.
+// A tiny battle for the troop tests: a manager that is never started, 42 factions (0 neutral, 1 the
+// player, 41 the player's in the trial), six plain troop types, and helpers that place cities and troops with
+// trigger colliders.
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ class TroopWorld : public ::testing::Test {
         O->gaming = true;
         O->player = 1;
         for (int i = 0; i < 6; ++i) O->listBZ.emplace_back(i, "兵" + std::to_string(i));
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 42; ++i) {
             国 row;
             row.id = i;
             O->listG.push_back(row);
