@@ -245,7 +245,9 @@ TEST_F(Clock, ComputerLeadersGrowEachYearAndThePlayerDoesNot) {
 }
 
 TEST_F(Clock, TheTrialStrengthensHiddenCapitalsAndRaidsWithoutWeakeningThem) {
-    Templates::Register("兵", [](GameObject& g) { g.AddComponent<兵>(); });
+    // The troop template of the scene, unless the troop code registered its own.
+    const bool own = !Templates::Has("兵");
+    if (own) Templates::Register("兵", [](GameObject& g) { g.AddComponent<兵>(); });
     o->兵表 = GameObject::Create("兵表");
     o->战役模式 = 3;
     o->player = 41;
@@ -268,7 +270,7 @@ TEST_F(Clock, TheTrialStrengthensHiddenCapitalsAndRaidsWithoutWeakeningThem) {
     EXPECT_EQ(raid.S->兵力, 4000);
     EXPECT_TRUE(raid.S->入侵);
     EXPECT_FLOAT_EQ(raid.S->life, 400);
-    Templates::Unregister("兵");
+    if (own) Templates::Unregister("兵");
 }
 
 TEST_F(Clock, ALeaderWhoseTroopIsGoneMovesToTheFirstCity) {
