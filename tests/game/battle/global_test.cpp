@@ -217,5 +217,17 @@ TEST_F(Manager, CopyingAnUnreadableFileLogsAndWritesNothing) {
     EXPECT_EQ(s, "abc");
 }
 
+TEST_F(Manager, SceneFramesStartTheManagerAndDriveTheClock) {
+    o->gaming = true;
+    for (int i = 0; i < 150; ++i) scene_->Frame(1.f / 60);
+    EXPECT_EQ(全局::O, o);
+    ASSERT_TRUE(o->set);
+    EXPECT_EQ(o->set->倍速级, 2);
+    EXPECT_NEAR(o->st->回合时长, 2.5f, 0.05f);
+    EXPECT_LT(o->st->t每秒, 1);
+    EXPECT_LT(o->st->t5, 0.5f);
+    EXPECT_TRUE(o->music->isPlaying());
+}
+
 }  // namespace
 }  // namespace fh
