@@ -15,11 +15,4 @@ FH_PENDING void 全局::试炼重载() {}
 // ---- troop.cpp (C) ----
 FH_PENDING void 兵::画警告线() {}
 
-// ---- the HUD's rules (A3) ----
-namespace hudcall {
-FH_PENDING void 对应政策() {}
-FH_PENDING void 隐藏选城框() {}
-FH_PENDING void 清空城市信息() {}
-}  // namespace hudcall
-
 }  // namespace fh

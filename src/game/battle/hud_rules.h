@@ -1,9 +1,167 @@
 #pragma once
-// The battle HUD's rules, which exist without a window (hints, dispatch settings, faction choice, rewards,
-// ranking, victory and defeat handling, celebrations). The class is declared by its owner.
+// The battle HUD's rules, which exist without a window: hints, speed steps, dispatch settings, faction
+// choice, reward offers, celebrations, policy label, ranking, victory, defeat and the trial's bars. The
+// screen only draws the state held here (texts, shown flags, colours, sizes).
+//
+// One HUD lives while a battle is shown: add 游戏Panel to an object of the scene; it registers itself as
+// 全局::O->hud and as Current() on Awake and leaves both on destroy. The battle calls it through the
+// free functions of manager_hud.h (hudcall::), which do nothing without it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/scene.h"
+#include "engine/core/vec.h"
+#include "game/skills/skill_labels.h"
+#include "records/city_records.h"
+#include "records/record.h"
+#include "records/skill_records.h"
 
 namespace fh {
 
-class 游戏Panel;
+class 全局;
+class 城;
+
+class 游戏Panel : public Component {
+  public:
+    // A widget as the screen draws it.
+    struct 控件 {
+        std::string text;
+        bool shown = true;
+        Color color{1, 1, 1, 1};
+    };
+    // One hint line; it goes once t passes life seconds of game time.
+    struct 提示条目 {
+        std::string text;
+        float life = 10;  // the entry template's own life
+        float t = 0;
+    };
+    // One line of the legacy ranking list.
+    struct 统计条目 {
+        std::string text;
+        Color 底色{1, 1, 1, 1};
+        Color 字色{0, 0, 0, 1};
+    };
+    // One offer button: the skill's description and icon.
+    struct 奖励项 {
+        std::string 描述;
+        技能图标 图标;
+    };
+
+    static constexpr std::array<float, 7> 倍速s{0.2f, 0.5f, 1.f, 1.5f, 2.f, 3.f, 4.f};
+    static constexpr float 默认提示寿命 = 10;
+
+    // The live HUD, or null when no battle HUD is shown.
+    static 游戏Panel* Current();
+
+    void Awake() override;
+    void OnDestroy() override;
+    // dt is game time: hints stand still while the game is paused.
+    void Update(float dt) override;
+
+    // ---- Widgets ----
+    控件 路线模式{"单次模式"}, 出兵比例{}, 最低守军{}, 出兵间隔{}, 撤回出兵{}, 领袖亲征{};
+    控件 技能btn{"", false}, 地图按钮{}, 时间{}, 选择国家{"", false}, 观察者{"", false};
+    控件 庆典{}, 庆典bk{"", false}, 政策{}, 兵种{}, 金{}, 地图名{}, 城市信息{}, 建筑花费{};
+    控件 右上{"", false}, 右下{}, 左上{}, 兵种bk{"", false}, 一键bk{"", false};
+    控件 奖励{"", false}, 将印刷新奖励{"刷新奖励\r\n花费100"};
+    控件 胜利{"", false}, 胜利1{"", false}, 胜利图{"", false}, 失败图{"", false}, 结算{"", false};
+    控件 教程{"", false}, 倍速显示{}, 暂停{"||"}, svLeft{"", false}, 进度组{"", false};
+    Vec2 城市信息size{480, 550};
+    Vec2 svLeftsize{600, 30};
+    Vec2 进度size{0, 80};
+    Vec2 进度tsize{0, 80};
+    std::vector<提示条目> 提示s;
+    std::vector<统计条目> 统计s;
+    std::array<奖励项, 3> 奖励s{};
+    List<Ref<Building>> 建筑s = List<Ref<Building>>::New();
+
+    bool 隐藏 = false;
+    int 已选奖励 = 0;
+    int 统计mode = 0;
+    int 选择的国家 = 0;
+    int 倍速级 = 2;
+
+    // ---- Showing and leaving ----
+    // The labels and groups when the HUD appears.
+    void ShowMe();
+    void PassiveShow();
+    void 清理();
+    void 退出();
+    // The clock label: the game time, two spaces, the difficulty ("N重" in the trial).
+    std::string 时间文字() const;
+    // Hides or shows the rest of the HUD (the 时间 button).
+    void 时间b();
+
+    // ---- Hints ----
+    // t = 3 keeps the entry's own life; any other t lives t seconds of game time.
+    void 提示(const std::string& str, int t);
+
+    // ---- Speed ----
+    void 倍速复位();
+    void 减速();
+    void 加速();
+    void 暂停b();
+
+    // ---- Dispatch settings ----
+    void 路线模式b();
+    void 出兵比例b();
+    void 最低守军b();
+    void 出兵间隔b();
+    void 撤回出兵b();
+    void 领袖亲征b();
+    void 右下按钮调节();
+    void 技能按钮显示();
+    void mode调节();
+
+    // ---- Faction choice ----
+    // A tap on a city while choosing: remembers its owner.
+    void 地图选国(int 所属);
+    void 选择国家b();
+    void 观察者b();
+
+    // ---- Rewards ----
+    void 生成奖励();
+    // Takes offer n (0 to 2) of 全局.lj; nothing for an n outside the offer.
+    void 叠加奖励(int n);
+    void 选奖励(int i);
+    void 确定奖励();
+    void 刷新奖励();
+    void 将印刷新奖励b();
+
+    // ---- Celebrations and policy ----
+    int64_t 庆典花费() const;
+    void 庆典后处理(int x, bool free, float dt);
+    void 更新庆典();
+    void 庆典b();
+    void 政策b();
+    void 对应政策();
+    // Raw percent sum of code id for faction 所属 (negative: the player); not 1 + sum, not clamped.
+    static float 技能结算xs(int id, int 所属);
+
+    // ---- Ranking, victory, defeat, trial ----
+    void 势力强弱统计();
+    void 统计b(int mode);
+    void 胜利处理(const std::string& 势力);
+    void 失败处理();
+    void 胜利处理天道();
+    void 失败处理天道(bool 超时);
+    void 进度更改();
+
+    // ---- City information ----
+    bool 城市信息显示(const std::string& 兵种label, const std::string* 信息);
+    void 显示建筑(城& c);
+    void 清空城市信息();
+
+  private:
+    void 结束横幅(const std::string& text, Color c, Color c1, bool won);
+    void 派兵标签();
+    void 亲征标签();
+    // One speed step down (−1) or up (+1), stored in the settings.
+    void 换速(int d);
+};
 
 }  // namespace fh
