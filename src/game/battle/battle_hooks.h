@@ -55,6 +55,9 @@ class PoisonHooks {
 class FogHooks {
   public:
     virtual ~FogHooks() = default;
+    // Whether a fog system is installed: the cities' fog step (who is in sight, what withers) runs only
+    // with one, so a trial without it never abandons the player's cities outside a disc nobody moves.
+    virtual bool 生效() const { return false; }
     // Centre of the vision disc and its integer radius.
     virtual Vec3 视野() const { return {}; }
     virtual int r() const { return 12; }

@@ -86,7 +86,7 @@ void 城::Update(float dt) {
 
 void 城::迷雾检测(float dt) {
     全局* o = 全局::O;
-    if (!o || !o->foging) return;
+    if (!o || !o->foging || !o->fog()->生效()) return;
     if (fogt > 0) {
         fogt -= dt;
         return;

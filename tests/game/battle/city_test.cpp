@@ -86,7 +86,11 @@ TEST_F(CityTest, DispatchBranches) {
     EXPECT_EQ(ai.trial, 1);
 }
 
-// The default fog disc lies at the origin with radius 12.
+// An installed fog whose disc lies at the origin with radius 12.
+struct FogOn : FogHooks {
+    bool 生效() const override { return true; }
+};
+
 struct FogCase {
     const char* name;
     float fogX;
@@ -101,6 +105,8 @@ class FogTable : public CityTest, public ::testing::WithParamInterface<FogCase> 
 // with at least 2000 troops once fogX passes 6000 or its garrison.
 TEST_P(FogTable, TrialCityOutOfSight) {
     const auto& k = GetParam();
+    FogOn fog;
+    Hooks().迷雾 = &fog;
     o->foging = true;
     o->set->试炼撤退 = false;
     o->战役模式 = 3;
@@ -127,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(City, FogTable,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CityTest, TrialRetreatAbandonsACityOutOfSight) {
+    FogOn fog;
+    Hooks().迷雾 = &fog;
     o->foging = true;
     o->战役模式 = 3;
     o->player = 41;
@@ -144,6 +152,8 @@ TEST_F(CityTest, TrialRetreatAbandonsACityOutOfSight) {
 }
 
 TEST_F(CityTest, FogRevealsAFactionInSight) {
+    FogOn fog;
+    Hooks().迷雾 = &fog;
     o->foging = true;
     城* c = City(2, 1000, 3, 0);
     G(2).暴露 = false;
@@ -161,7 +171,21 @@ TEST_F(CityTest, FogRevealsAFactionInSight) {
     EXPECT_FALSE(G(2).暴露);
 }
 
+TEST_F(CityTest, NoFogStepWithoutAFogSystem) {
+    o->foging = true;
+    o->战役模式 = 3;
+    o->player = 41;
+    城* c = City(41, 5000, 20, 0);
+    G(41).城数 = 2;
+    c->迷雾检测(0.1f);
+    EXPECT_EQ(c->S->所属, 41);
+    EXPECT_EQ(c->S->兵力, 5000);
+    EXPECT_TRUE(c->城横->activeSelf());
+}
+
 TEST_F(CityTest, NoFogStepAfterTheEnd) {
+    FogOn fog;
+    Hooks().迷雾 = &fog;
     o->foging = true;
     o->fail = true;
     城* c = City(2, 1000, 3, 0);
