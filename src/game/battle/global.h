@@ -185,12 +185,26 @@ class 全局 : public Component {
     void 外交月处理(国x& F);
 
     // Map set-up (setup.cpp).
-    void 地图初始化();
+    // Loads map number id (copied from the package first) into 当前战役 and prepares the leader; a
+    // missing or damaged map is an error and leaves 当前战役 empty.
+    Result<void> Load战役(int id);
+    Ref<Person> 处理领袖(const Ref<Person>& p0) const;
+    Ref<Person> 预备P() const;
+    // td: a change of trial stage (keeps the map name, the player and the running battle's settings).
+    void 地图初始化(bool td = false);
+    void 势力确定初始化(bool td);
+    void 技能结算开局总(int 所属);
+    void 开局最终处理();
+    // The faction choice and the observer choice of free conquest, as the HUD's buttons run them.
+    void 选择国家(int id);
+    void 观察者开局();
     void 迷雾处理();
     void 迷雾end();
     void 天道展示全图();
-    // The trial's next stage once its door city falls to faction 41 (setup.cpp, A2).
+    // The trial's next stage once its door city falls to faction 41; laid out in the next frame, after
+    // the capture that opened the door has finished (setup.cpp, A2).
     void 试炼重载();
+    void 试炼换图();
 
     // The player's commands (commands.cpp).
     void 划线操作(Vec3 press, Vec3 release);
@@ -217,6 +231,7 @@ class 全局 : public Component {
     void 结束处理();
     bool firstFrameDone_ = false;
     bool 结束已处理_ = false;  // the end step of this battle has run
+    bool 试炼换图中_ = false;  // a change of trial stage waits for the next frame
     音源 silentMusic_, silentMusic1_;
     // Factions already announced as eliminated in this battle, by id: a second call announces nothing.
     std::vector<bool> 已灭国_;

@@ -1,0 +1,46 @@
+#pragma once
+// A battle without a window: its scene, trigger world and game manager, set up from a map the way the
+// screens do it. The headless command and the battle tests build their battles with it.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/result.h"
+#include "engine/core/scene.h"
+#include "records/map_record.h"
+
+namespace fh {
+
+class 全局;
+namespace physics {
+class TriggerWorld;
+}
+
+class 无窗战场 {
+  public:
+    // A scene with its trigger world, the city and troop templates, and the game manager with its tables.
+    无窗战场();
+    ~无窗战场();
+    无窗战场(const 无窗战场&) = delete;
+    无窗战场& operator=(const 无窗战场&) = delete;
+
+    全局& o() { return *o_; }
+    Scene& scene() { return *scene_; }
+
+    // Starts a battle on `map`: the state reset of the game mode, then the map set-up. In free conquest
+    // (mode 0) the set-up stops at the faction choice; 选择国家 or 观察者开局 goes on from there.
+    Result<void> 开局(const Ref<战役>& map, int 战役模式, int 难度);
+    // One frame of dt game seconds at normal speed.
+    void 帧(float dt = 1.f / 60.f);
+
+  private:
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<physics::TriggerWorld> world_;
+    全局* o_ = nullptr;
+};
+
+// A stable hash (FNV-1a, 64 bits) of the battle's state: every city's and troop's record, the factions'
+// states, the clocks, the progress, the end state and the battle generator's state.
+uint64_t 状态哈希(const 全局& o);
+
+}  // namespace fh

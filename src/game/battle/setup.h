@@ -1,0 +1,15 @@
+#pragma once
+// The random picks of the trial map's set-up, apart so that their rules can be checked on any map.
+
+namespace fh {
+
+class 全局;
+
+// The door city of "混沌世界": one city drawn uniformly.
+int 试炼门城(const 全局& o);
+// The player's start city: drawn until its squared distance to the door city reaches a threshold that
+// starts at 370 and falls by 30 after every failed draw. Never the door city itself when the map holds
+// another city.
+int 试炼起点(const 全局& o, int doorId);
+
+}  // namespace fh
