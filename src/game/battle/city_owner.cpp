@@ -12,6 +12,7 @@
 #include "game/battle/manager_hud.h"
 #include "game/battle/troop.h"
 #include "game/skills/skill_live.h"
+#include "records/tool.h"
 
 namespace fh {
 
@@ -188,7 +189,7 @@ void 城::逃(int n, int pop) {
     if (pop >= 1) {
         const int m = std::min(S->人口, pop);
         S->人口 -= m;
-        refuge->S->人口 += m;
+        refuge->S->人口 = Tool::SaturateToInt(static_cast<int64_t>(refuge->S->人口) + m);
     }
 }
 

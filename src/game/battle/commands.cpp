@@ -115,17 +115,21 @@ void 全局::划线操作(Vec3 press, Vec3 release) {
                             定时路线处理(c0, p, false);
                         } else {
                             for (size_t i = 0; i + 1 < 经过.size(); ++i)
-                                if (经过[i]->S->所属 == player) 定时路线处理(经过[i], 经过[i + 1], true);
-                            if (经过.back()->S->所属 == player) 定时路线处理(经过.back(), p, true);
+                                if (经过[i] && 经过[i]->S->所属 == player)
+                                    定时路线处理(经过[i], 经过[i + 1], true);
+                            if (经过.back() && 经过.back()->S->所属 == player)
+                                定时路线处理(经过.back(), p, true);
                         }
                     } else if (c0->S->兵力 >= 2) {
                         for (城* c : 经过) {
+                            // A passed city lost while the finger moved is no longer the player's to command.
+                            if (!c || c == p || c->S->所属 != player) continue;
                             if (平面距(c, p) > k射程) {
                                 hudcall::提示("目标距离太远了!", 3);
                                 continue;
                             }
-                            const int n =
-                                Tool::SaturateToInt(static_cast<double>(出兵比例) * c->S->兵力 + 0.9);
+                            const int n = Tool::SaturateToInt(
+                                static_cast<double>(出兵比例 * static_cast<float>(c->S->兵力) + 0.9f));
                             if (n >= 1) last兵 = c->出兵(n, p, true);
                         }
                     }

@@ -18,9 +18,12 @@ void 探针(城* c, bool on) {
     if (auto* col = c->检测路径->GetComponent<physics::TriggerCollider>()) col->SetEnabled(on);
 }
 
+// Every probe on or off; switching them on also brings the grid up to the objects' places, once for
+// all the casts that follow.
 void 全部探针(bool on) {
     if (!全局::O) return;
     for (城* c : 全局::O->listC) 探针(c, on);
+    if (physics::TriggerWorld* w = physics::TriggerWorld::Current(); w && on) w->SyncTransforms();
 }
 
 template <class T>
@@ -36,8 +39,7 @@ float 路径代价(城& a, 城& b, float 阻挡) {
     float d = Vec2::Distance(a.position().xy(), b.position().xy());
     physics::TriggerWorld* w = physics::TriggerWorld::Current();
     if (!w) return d;
-    w->SyncTransforms();
-    std::vector<physics::RayHit> hits;
+    static std::vector<physics::RayHit> hits;
     w->grid().LineCast(a.position().xy(), b.position().xy(), w->layers().Mask({k路径层}), hits);
     for (const auto& h : hits) {
         GameObject* go = w->ObjectOf(h.collider);

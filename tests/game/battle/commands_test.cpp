@@ -78,6 +78,19 @@ TEST_F(CommandsTest, ReachOfFortyUnits) {
     EXPECT_EQ(b->S->兵力, 100);
 }
 
+TEST_F(CommandsTest, APassedCityLostDuringTheDragSendsNothing) {
+    城* a = City(1, 100, 0, 0);
+    城* lost = City(1, 100, 0, 3);
+    城* enemy = City(2, 10, 6, 0);
+    input.经过 = {a, lost};
+    input.目标 = enemy;
+    lost->S->所属 = 3;
+    o->划线操作(a->position(), enemy->position());
+    EXPECT_EQ(SentTo(enemy), 100);
+    EXPECT_EQ(lost->S->兵力, 100);
+    EXPECT_TRUE(TroopsOf(3).empty());
+}
+
 TEST_F(CommandsTest, DragsThatAreNoCommand) {
     struct Case {
         const char* name;

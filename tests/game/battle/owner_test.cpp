@@ -258,6 +258,13 @@ TEST_F(OwnerTest, FlightGoesToTheNearestActiveOwnCity) {
     EXPECT_EQ(c->S->人口, 0);
     EXPECT_EQ(near->S->人口, 600);
 
+    // A crowded refuge saturates instead of overflowing.
+    near->S->人口 = 2147483600;
+    c->S->人口 = 1000;
+    c->逃(0, 1000);
+    EXPECT_EQ(near->S->人口, 2147483647);
+    EXPECT_EQ(c->S->人口, 0);
+
     城* alone = City(4, 100, 500, 500);
     alone->逃(30, 10);
     EXPECT_EQ(alone->S->兵力, 100);
