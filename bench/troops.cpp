@@ -1,6 +1,6 @@
 // One simulation frame (1/60 s) of 150 cities and 1000 troops marching between them: every troop moves,
 // ticks its timers and meets cities and other troops through the trigger layer. The factions are allied, so
-// troops pass each other and bounce between allied targets and the count stays the same.
+// troops pass each other and bounce between the allied cities (faction 4), and the count stays the same.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -49,7 +49,7 @@ struct Battle {
             城* c = go->AddComponent<城>();
             c->enabled = false;
             c->S->id = i;
-            c->S->所属 = 1 + i % 4;
+            c->S->所属 = 4;
             c->S->兵力 = 1000;
             O.listC.push_back(c);
         }
@@ -61,7 +61,7 @@ struct Battle {
             go->SetPosition(from->position() + Vec3{0.6f, 0.6f, 0});
             go->AddComponent<physics::TriggerCollider>(0, physics::Motion::Moving)->AddCircle({0, 0}, 0.3f);
             兵* b = go->AddComponent<兵>();
-            b->S->所属 = 1 + i % 4;
+            b->S->所属 = 1 + i % 3;
             b->S->兵力 = 500 + i;
             b->S->兵种 = i % 6;
             b->出发 = from;

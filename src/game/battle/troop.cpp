@@ -97,12 +97,16 @@ void 兵::Update(float dt) {
         S->life += S->毒圈 ? 0.5f : 3.f;
     }
 
-    // A timer that lands exactly on 0 ends too, so no pose or flash is left on for good.
-    if (S->atkT > 0) {
-        S->atkT -= dt;
-    } else {
+    // A timer that runs out ends the pose in that frame, also when it lands exactly on 0.
+    auto 收势 = [this] {
         S->atkT = 0;
         if (animator) animator->animator().SetBool("attack", false);
+    };
+    if (S->atkT > 0) {
+        S->atkT -= dt;
+        if (S->atkT <= 0) 收势();
+    } else if (S->atkT < 0) {
+        收势();
     }
 
     if (S->HurtT > 0) {
