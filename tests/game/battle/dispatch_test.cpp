@@ -268,3 +268,36 @@ TEST_F(DispatchTest, CityWithoutRoutesKeepsItsTimerAtZero) {
 
 }  // namespace
 }  // namespace fh::dispatch_test
+
+namespace fh::dispatch_test {
+namespace {
+
+TEST_F(DispatchTest, RoutesSendAgainAfterTheirIntervalAndKeepTheReserve) {
+    城* a = City(1, 1000, 0, 0);
+    城* far = City(2, 10, 30, 0);  // out of a troop's reach in these seconds
+    a->S->实际max = 1000;
+    a->enabled = true;
+    o->最低守军 = 0.5f;
+    o->出兵间隔 = 3;
+    o->画线壳(a, far, true);
+    const auto shots = [&] { return TroopsOf(1).size(); };
+    Frames(190);  // 3.17 s: the first shot, down to the reserve
+    EXPECT_EQ(shots(), 1u);
+    EXPECT_EQ(a->S->兵力, 500);
+    Frames(190);  // the next shot finds nothing above the reserve
+    EXPECT_EQ(shots(), 1u);
+    EXPECT_EQ(a->S->兵力, 500);
+    a->S->兵力 += 300;
+    Frames(190);
+    ASSERT_EQ(shots(), 2u);
+    EXPECT_EQ(TroopsOf(1)[1]->S->兵力, 300);
+    EXPECT_EQ(a->S->兵力, 500);
+
+    // A full city fires a second after its last shot.
+    a->S->兵力 = 1000;
+    Frames(70);
+    EXPECT_EQ(shots(), 3u);
+}
+
+}  // namespace
+}  // namespace fh::dispatch_test
