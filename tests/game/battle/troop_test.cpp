@@ -202,9 +202,13 @@ TEST_F(TroopTest, TurningBackSwapsOriginAndTarget) {
     城* a = City(0, 1, 10, {0, 0});
     城* c = City(1, 2, 10, {10, 0});
     兵* b = Troop(1, 100, {1, 0}, a, c);
+    Frames(1, 0.f);
+    EXPECT_FLOAT_EQ(b->S->speed, 1);
+    Skill(1, 56, true, {0.5f});  // a march-speed skill gained on the way
     b->撤退();
     EXPECT_EQ(b->出发, c);
     EXPECT_EQ(b->目标, a);
+    EXPECT_FLOAT_EQ(b->S->speed, 1.5f);
 }
 
 TEST_F(TroopTest, LookupById) {
