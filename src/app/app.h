@@ -37,6 +37,8 @@ struct Command {
     std::function<int(const Options&, std::ostream& out, std::ostream& err)> run;
 };
 void AddCommand(Command command);
+// `--headless battle` (battle_command.cpp).
+Command BattleCommand();
 const std::vector<Command>& Commands();
 
 // Parses argv (without the program name). An unknown command or option is an error naming it.

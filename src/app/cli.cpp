@@ -121,7 +121,8 @@ void RegisterBuiltins() {
                           "把测试画面 (或 --screen 指定的界面) 离屏渲染成 PNG",
                           {{"--out", true}, {"--screen", true}, {"--width", true}, {"--height", true}},
                           RunShot});
-    // Later layers add their headless commands (battle ...) here with AddCommand.
+    Registry().push_back(BattleCommand());
+    // Later layers add their headless commands here with AddCommand.
 }
 
 std::optional<int> ParseSize(const Options& o, const std::string& key, int fallback, std::ostream& err) {

@@ -47,6 +47,19 @@ Result<Ref<战役>> Load战役文件(int id) {
     return std::move(loaded).value();
 }
 
+Result<Ref<战役>> 读地图文件(const fs::path& path) {
+    auto bytes = ReadFile(path);
+    if (!bytes) return Err("无法读取地图文件 " + path.string() + "：" + bytes.message(), bytes.code());
+    const std::string& b = *bytes;
+    auto root =
+        nrbf::Read<战役>(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(b.data()), b.size()));
+    if (!root)
+        return Err("地图文件已损坏或不是地图：" + path.string() + "（" + root.message() + "）",
+                   ErrorCode::invalid);
+    if (!*root) return Err("地图文件里没有地图：" + path.string(), ErrorCode::invalid);
+    return std::move(root).value();
+}
+
 Result<void> Save战役(const Ref<战役>& map, const fs::path& packageDir) {
     if (!map) return Err("没有可保存的地图");
     const fs::path dir = packageDir / std::string(k地图目录);

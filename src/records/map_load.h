@@ -23,6 +23,9 @@ Result<void> Copy战役(std::string_view nameX);
 // an error with a message naming the file; nothing is half-loaded.
 Result<Ref<战役>> Load战役文件(int id);
 
+// A map file read as it is (no copy): the headless battle's --map-file.
+Result<Ref<战役>> 读地图文件(const fs::path& path);
+
 // Writes a map into the package folder ("zhanyi/main/" + id + ".qbxw"), as the editor does in a
 // development run; the test harness uses it for its fixture map.
 Result<void> Save战役(const Ref<战役>& map, const fs::path& packageDir);

@@ -32,11 +32,15 @@ namespace fh {
     world_.reset();
 }
 
-Result<void> 无窗战场::开局(const Ref<战役>& map, int 战役模式, int 难度) {
+Result<void> 无窗战场::开局(const Ref<战役>& map, int 战役模式, int 难度, bool 选择) {
     if (!map) return Err("没有地图");
     o_->战役模式 = 战役模式;
     o_->难度 = 难度;
     o_->游戏状态初始化(false, false);
+    if (选择) {
+        o_->select = true;
+        o_->gaming = false;
+    }
     o_->当前战役 = map;
     o_->地图初始化(false);
     if (o_->listC.empty()) return Err("地图没有城市：" + std::string(std::string_view(map->name)));

@@ -28,8 +28,9 @@ class 无窗战场 {
     Scene& scene() { return *scene_; }
 
     // Starts a battle on `map`: the state reset of the game mode, then the map set-up. In free conquest
-    // (mode 0) the set-up stops at the faction choice; 选择国家 or 观察者开局 goes on from there.
-    Result<void> 开局(const Ref<战役>& map, int 战役模式, int 难度);
+    // (mode 0), or with 选择 on any map, the set-up stops at the faction choice; 全局.选择国家 or
+    // 全局.观察者开局 goes on from there.
+    Result<void> 开局(const Ref<战役>& map, int 战役模式, int 难度, bool 选择 = false);
     // One frame of dt game seconds at normal speed.
     void 帧(float dt = 1.f / 60.f);
 

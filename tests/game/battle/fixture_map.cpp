@@ -66,6 +66,7 @@ Ref<战役> 试验地图() {
 }
 
 临时数据目录::临时数据目录(const std::string& tag) {
+    Log::SetStderr(false);
     root = std::filesystem::temp_directory_path() / ("fh-" + tag + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(root);
     privateDir = root / "private";
@@ -79,6 +80,7 @@ Ref<战役> 试验地图() {
 
 临时数据目录::~临时数据目录() {
     ResetDataDirs();
+    Log::SetStderr(true);
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -16,6 +17,7 @@
 #include "game/battle/global.h"
 #include "game/battle/road.h"
 #include "records/map_load.h"
+#include "records/nrbf/nrbf.h"
 #include "records/text_tables.h"
 #include "records/tool.h"
 
@@ -468,6 +470,18 @@ TEST(MapLoad, MapLeaderOfThePlayersFaction) {
     ASSERT_TRUE(b.o().Load战役(0));
     ASSERT_TRUE(b.o().预备p);
     EXPECT_EQ(std::string_view(b.o().预备p->NameX), "刘备");
+}
+
+// The package holds the test map as map 0 until the shipped maps exist, for `--headless battle --map 0`.
+// FH_WRITE_FIXTURE_MAP=1 writes it again after a change of the map.
+TEST(MapLoad, PackageHoldsTheTestMapAsMapZero) {
+    const fs::path dir = fs::path(FH_SOURCE_DIR) / "data";
+    if (std::getenv("FH_WRITE_FIXTURE_MAP")) fixture::写入试验地图(dir);
+    auto stored = ReadFile(dir / "zhanyi/main/0.qbxw");
+    ASSERT_TRUE(stored) << stored.message();
+    const std::vector<uint8_t> fresh = nrbf::Write(试验地图());
+    EXPECT_EQ(*stored, std::string(fresh.begin(), fresh.end()))
+        << "run with FH_WRITE_FIXTURE_MAP=1 to refresh it";
 }
 
 TEST(MapLoad, ShippedMapNames) {
