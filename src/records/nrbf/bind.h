@@ -194,8 +194,9 @@ class Binder {
             a,
             [&](const Value& v) {
                 if (i++ >= count || !error_.empty()) return;
-                out.emplace_back();
-                if (!Bind(v, out.back())) Context("element " + std::to_string(i - 1) + " of " + Where(a));
+                E e{};  // a temporary, as std::vector<bool> has no element references
+                if (!Bind(v, e)) Context("element " + std::to_string(i - 1) + " of " + Where(a));
+                out.push_back(std::move(e));
             },
             count);
         return error_.empty();

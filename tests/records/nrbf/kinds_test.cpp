@@ -30,6 +30,7 @@ struct AllKinds {
     Pt pos;
     Ref<Node> node;
     Arr<int8_t> bytes;
+    List<bool> flags;
     Arr<double> doubles;
     Arr<DateTime> times;
     Arr<Ref<Node>> nodes;
@@ -58,6 +59,7 @@ struct AllKinds {
         fn("pos", pos);
         fn("node", node);
         fn("bytes", bytes);
+        fn("flags", flags);
         fn("doubles", doubles);
         fn("times", times);
         fn("nodes", nodes);
@@ -90,6 +92,7 @@ Ref<AllKinds> Filled() {
     k->node = New<Node>();
     k->node->name = "n";
     k->bytes = Arr<int8_t>::New({-1, 0, 1});
+    k->flags = List<bool>::New({true, false, true});
     k->doubles = Arr<double>::New({0.5});
     k->times = Arr<DateTime>::New({DateTime{1, 1}, DateTime{2, 2}});
     k->nodes = Arr<Ref<Node>>::New({k->node, nullptr, nullptr, k->node});
@@ -131,6 +134,7 @@ TEST(NrbfKinds, EveryKindSurvivesSaveAndLoad) {
     EXPECT_EQ(k.pos.Y, -8);
     ASSERT_TRUE(k.node);
     EXPECT_EQ(*k.bytes, (std::vector<int8_t>{-1, 0, 1}));
+    EXPECT_EQ(*k.flags, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(*k.doubles, (std::vector<double>{0.5}));
     ASSERT_EQ(k.times.Length(), 2);
     EXPECT_EQ((*k.times)[1].ticks, 2);
