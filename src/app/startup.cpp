@@ -5,10 +5,13 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/sdl/stage.h"
+#include "engine/widgets/glyphs.h"
 #include "game/battle/global.h"
 #include "game/skills/person_rules.h"
 #include "game/skills/skill_live.h"
+#include "game/skills/skill_text.h"
 #include "records/profile.h"
+#include "records/text_tables.h"
 
 namespace fh::app {
 
@@ -46,6 +49,11 @@ void RegisterGameSteps() {
     绑定战场查询();  // the skill catalogue's reward offer and texts read the running battle
     AddStartupStep("玩家档案", 全局::档案启动);  // the game manager's first-frame profile steps
 }
+// Every text the game's tables can show goes into the font atlas up front, so the atlas is built once.
+void RegisterGameTexts() {
+    for (std::string_view t : 文字::AllTexts()) widgets::Glyphs::AddText(t);
+    for (const std::string& t : 技能文字()) widgets::Glyphs::AddText(t);
+}
 }  // namespace
 
 void AddStartupStep(std::string name, StartupStep step) {
@@ -68,7 +76,11 @@ Result<void> Startup(const Options& options, Stage* stage) {
     if (auto r = DataFolders(options); !r) return r;
     Prefs::Reload();
     Log::Info(std::string("烽火 ") + Device::AppVersion() + ", 数据文件夹 " + PathText(PrivateDataDir()));
-    if (stage) stage->ui().BuildFonts();
+    if (stage) {
+        static bool texts = (RegisterGameTexts(), true);
+        (void)texts;
+        stage->ui().BuildFonts();
+    }
     for (const NamedStep& s : Steps()) {
         if (auto r = s.step(); !r) return Err(s.name + ": " + r.message());
     }

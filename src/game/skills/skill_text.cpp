@@ -706,11 +706,14 @@ std::vector<std::string> 技能文字() {
     for (auto name : 技能模板::流派名) out.emplace_back(name);
     for (auto name : 技能池::特效()) out.emplace_back(name);
     for (auto& line : 技能池::天道Des()) out.push_back(line);
+    // Icon glyphs come from the picture names, so every table entry covers them without a lookup per skill.
+    for (auto& [code, name] : 技能池::skillPic()) out.push_back(图标(name, 技能类别::通用).字);
+    for (auto name : 技能池::流派Pic()) out.push_back(图标(name, 技能类别::通用).字);
+    out.push_back(图标("天禄", 技能类别::通用).字);  // the fallback icon
     for (const 技能模板* t : 技能池::全部()) {
         技能 j(t->id, t->x0, t->效果s, t->条件s);
         out.push_back(描述(j, true));
         out.push_back(技能池::GetD(t->id));
-        out.push_back(技能池::GetPic(j).字);
         if (j.条件s)
             for (auto& c : *j.条件s) out.push_back(描述(*c));
     }
