@@ -1,6 +1,7 @@
 #pragma once
 // The game manager's calls on the HUD's rules, in one place. Each does nothing without a HUD (tests of
-// the manager alone, the map editor), except the ranking, which the battle's rules read either way.
+// the manager alone, the map editor), except the ranking and the decision of victory or defeat, which the
+// battle's rules need either way.
 
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 namespace fh::hudcall {
 
 void 提示(const std::string& s, int t);
+// Victory or defeat: normal speed, 全局.t = 1 and success or fail; nothing once the battle is decided.
 void 胜利处理(const std::string& name);
 void 失败处理();
 void 进度更改();

@@ -166,5 +166,23 @@ TEST_F(Victory, SizeTax) {
     EXPECT_FLOAT_EQ(G(1).直辖上限, 6);
 }
 
+TEST_F(Victory, ThePlayersEliminationIsADefeatOnlyWhileUndecided) {
+    Time::timeScale = 0;
+    EXPECT_TRUE(o->灭国检测(1));
+    EXPECT_TRUE(o->fail);
+    EXPECT_FLOAT_EQ(o->t, 1);
+    EXPECT_FLOAT_EQ(Time::timeScale, 1);
+    // Won first: a later loss of everything decides nothing.
+    o->fail = false;
+    o->success = true;
+    o->t = 2.5f;
+    G(1).城数 = 1;
+    EXPECT_FALSE(o->灭国检测(1));
+    G(1).城数 = 0;
+    EXPECT_TRUE(o->灭国检测(1));
+    EXPECT_FALSE(o->fail);
+    EXPECT_FLOAT_EQ(o->t, 2.5f);
+}
+
 }  // namespace
 }  // namespace fh
