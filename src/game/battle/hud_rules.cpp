@@ -152,10 +152,9 @@ void 游戏Panel::ShowMe() {
         o->所选城->信息显示(0);
     else
         右上.shown = false;
-    if (!(o->set && o->set->旧统计)) {
-        svLeft.shown = false;
-        左上.shown = true;
-    }
+    右上显示.shown = !(o->set && o->set->隐藏城市);
+    展开城市.shown = !右上显示.shown;
+    if (!(o->set && o->set->旧统计)) svLeft.shown = 左上按钮.shown = false;
     对应政策();
     o->金change(0, 0, true);
     mode调节();
@@ -192,9 +191,32 @@ void 游戏Panel::时间b() {
     if (o->所选城) {
         o->所选城->信息显示(1);
         右上.shown = true;
+        右上显示.shown = !(o->set && o->set->隐藏城市);
+        展开城市.shown = !右上显示.shown;
     }
     if (!o->观察者) 右下.shown = true;
     if (!o->select) 金.shown = 庆典.shown = true;
+}
+
+void 游戏Panel::判断教程() {
+    const 全局* o = 全局::O;
+    if (!o) return;
+    教程.shown = o->当前战役 && o->当前战役->id == 101;
+    const int n = static_cast<int>(文字::教程.size());
+    教程.text = std::string(文字::教程[static_cast<size_t>(std::clamp(o->教程id, 0, n - 1))]);
+}
+
+void 游戏Panel::教程b() {
+    全局* o = 全局::O;
+    if (!o) return;
+    const int n = static_cast<int>(文字::教程.size());
+    if (o->教程id < n - 1) {
+        o->教程id = std::max(0, o->教程id + 1);
+    } else {
+        o->教程id = 0;
+        教程.shown = false;
+    }
+    教程.text = std::string(文字::教程[static_cast<size_t>(o->教程id)]);
 }
 
 // ---- Hints ----
@@ -326,7 +348,7 @@ void 游戏Panel::mode调节() {
     const 全局* o = 全局::O;
     if (!o) return;
     const bool 禁建 = o->mode && o->mode->禁止建筑;
-    建筑花费.shown = !禁建;
+    建筑花费.shown = 一键开启.shown = 建筑描述.shown = sv建筑.shown = !禁建;
     政策.shown = !(o->mode && o->mode->禁止政策);
 }
 
@@ -543,8 +565,7 @@ void 游戏Panel::势力强弱统计() {
     if (!o) return;
     o->排名重建();
     if (!(o->set && o->set->旧统计)) return;
-    svLeft.shown = true;
-    左上.shown = true;
+    svLeft.shown = 左上按钮.shown = true;
     统计s.clear();
     for (const int2& r : o->势力强弱) {
         const 国x* g = o->Gx(r.i1);
@@ -777,6 +798,18 @@ void 隐藏选城框() {
 }
 void 清空城市信息() {
     if (游戏Panel* h = hud()) h->清空城市信息();
+}
+void 更新庆典() {
+    if (游戏Panel* h = hud()) h->更新庆典();
+}
+void 右下按钮调节() {
+    if (游戏Panel* h = hud()) h->右下按钮调节();
+}
+void 判断教程() {
+    if (游戏Panel* h = hud()) h->判断教程();
+}
+void mode调节() {
+    if (游戏Panel* h = hud()) h->mode调节();
 }
 
 }  // namespace hudcall

@@ -69,7 +69,8 @@ class 游戏Panel : public Component {
     控件 右上{"", false}, 右下{}, 左上{}, 兵种bk{"", false}, 一键bk{"", false};
     控件 奖励{"", false}, 将印刷新奖励{"刷新奖励\r\n花费100"};
     控件 胜利{"", false}, 胜利1{"", false}, 胜利图{"", false}, 失败图{"", false}, 结算{"", false};
-    控件 教程{"", false}, 倍速显示{}, 暂停{"||"}, svLeft{"", false}, 进度组{"", false};
+    控件 教程{"", false}, 倍速显示{}, 暂停{"||"}, svLeft{"", false}, 左上按钮{"", false}, 进度组{"", false};
+    控件 展开城市{"", false}, 右上显示{}, 一键开启{}, 建筑描述{}, sv建筑{};
     Vec2 城市信息size{480, 550};
     Vec2 svLeftsize{600, 30};
     Vec2 进度size{0, 80};
@@ -95,6 +96,9 @@ class 游戏Panel : public Component {
     std::string 时间文字() const;
     // Hides or shows the rest of the HUD (the 时间 button).
     void 时间b();
+    // The tutorial button: shown only on map 101, labelled with the current line.
+    void 判断教程();
+    void 教程b();
 
     // ---- Hints ----
     // t = 3 keeps the entry's own life; any other t lives t seconds of game time.
@@ -163,5 +167,13 @@ class 游戏Panel : public Component {
     // One speed step down (−1) or up (+1), stored in the settings.
     void 换速(int d);
 };
+
+// The battle's calls on the HUD beyond manager_hud.h; each does nothing without a HUD.
+namespace hudcall {
+void 更新庆典();
+void 右下按钮调节();
+void 判断教程();
+void mode调节();
+}  // namespace hudcall
 
 }  // namespace fh
