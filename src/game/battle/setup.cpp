@@ -303,6 +303,10 @@ int 试炼起点(const 全局& o, int doorId) {
 }
 
 void 全局::地图初始化(bool td) {
+    // The text tables name the maps of the game mode being played.
+    static const bool k模式已绑定 =
+        (文字::Bind战役模式([] { return 全局::O ? 全局::O->战役模式 : 0; }), true);
+    (void)k模式已绑定;
     if (!当前战役) {
         Log::Error("没有载入地图，无法布置战场");
         return;
