@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/battle/dispatch_fixture.h"
+#include "game/battle/hud_rules.h"
 
 namespace fh::dispatch_test {
 namespace {
@@ -326,6 +327,61 @@ TEST_F(CommandsTest, NoInputNoCommand) {
     input.目标 = enemy;
     o->划线操作(a->position(), enemy->position());
     EXPECT_TRUE(o->listB.empty());
+}
+
+}  // namespace
+}  // namespace fh::dispatch_test
+
+namespace fh::dispatch_test {
+namespace {
+
+class CommandsHudTest : public CommandsTest {
+  protected:
+    void SetUp() override {
+        CommandsTest::SetUp();
+        hud = GameObject::Create("游戏Panel")->AddComponent<游戏Panel>();
+    }
+    std::vector<std::string> Hints() const {
+        std::vector<std::string> r;
+        for (const auto& h : hud->提示s) r.push_back(h.text);
+        return r;
+    }
+    游戏Panel* hud = nullptr;
+};
+
+TEST_F(CommandsHudTest, TooFarTargetsGetOneHintEachAndTheOthersStillAct) {
+    城* a = City(1, 100, 0, 0);
+    城* far1 = City(1, 100, -5, 0);
+    城* far2 = City(1, 100, -6, 0);
+    城* enemy = City(2, 10, 38, 0);
+    hud->提示s.clear();
+    Drag({a, far1, far2}, enemy);
+    EXPECT_EQ(Hints(), (std::vector<std::string>{"目标距离太远了!", "目标距离太远了!"}));
+    EXPECT_EQ(SentTo(enemy), 100);
+
+    hud->提示s.clear();
+    o->路线模式 = true;
+    Drag({far2, far1, a}, enemy);  // far2 -> far1 -> a are in reach, a -> enemy too
+    EXPECT_TRUE(Hints().empty());
+    城* beyond = City(2, 10, 41, 0);
+    Drag({far1}, beyond);
+    EXPECT_EQ(Hints(), std::vector<std::string>{"目标距离太远了!"});
+    EXPECT_TRUE(far1->定时目标s.size() == 1 && far1->定时目标s[0] == a);
+}
+
+TEST_F(CommandsHudTest, SelectionClosesTheBoxesAndClearingEmptiesTheCityText) {
+    城* a = City(1, 100, 0, 0);
+    hud->兵种bk.shown = hud->一键bk.shown = true;
+    Tap(a);
+    EXPECT_FALSE(hud->兵种bk.shown);
+    EXPECT_FALSE(hud->一键bk.shown);
+    hud->右上.shown = true;
+    hud->城市信息.text = "x";
+    TapGround({20, 20, 0});
+    EXPECT_FALSE(hud->右上.shown);
+    EXPECT_TRUE(hud->城市信息.text.empty());
+    EXPECT_EQ(hud->城市信息size.x, 0);
+    EXPECT_EQ(hud->城市信息size.y, 0);
 }
 
 }  // namespace
