@@ -18,6 +18,7 @@
 #include "game/skills/person_rules.h"
 #include "game/skills/skill_live.h"
 #include "game/skills/skill_pool.h"
+#include "game/skills/skill_template.h"
 #include "game/skills/skill_text.h"
 #include "records/difficulty.h"
 #include "records/items.h"
@@ -463,6 +464,67 @@ void 游戏Panel::将印刷新奖励b() {
     生成奖励();
     将印刷新奖励.text =
         "刷新奖励\r\n花费" + std::to_string(100 * static_cast<int64_t>(o->jc->已用将印刷新) + 100);
+}
+
+// ---- Active skill ----
+
+void 游戏Panel::技能br(技能& j, 城& c, 国x& g) {
+    const 全局* o = 全局::O;
+    if (!o || !j.效果s || j.效果s.Count() == 0 || !(*j.效果s)[0]) return;
+    const 效果& head = *(*j.效果s)[0];
+    // A header value that is missing or not a finite number reads as 0.
+    auto 头 = [&](int i) {
+        const float v = i < head.l.Count() ? (*head.l)[static_cast<size_t>(i)] : 0.f;
+        return std::isfinite(v) ? v : 0.f;
+    };
+    const float 视觉 = head.l.Count() > 0 ? 头(0) : -1.f;
+    const float life = 头(1), 间隔 = 头(2), 前摇 = 头(3);
+    auto payload = List<Ref<效果>>::New();
+    for (int i = 1; i < j.效果s.Count(); ++i)
+        if (const Ref<效果>& e = (*j.效果s)[static_cast<size_t>(i)]) payload->push_back(e);
+    if (life > 间隔 || 前摇 > 0) {
+        c.AddBuff(payload, g.id, life, 间隔, 前摇);
+    } else {
+        for (const Ref<效果>& e : *payload)
+            触发处理2(*e, nullptr, 0, &g, nullptr, &c, nullptr, nullptr, nullptr, 0, 0);
+    }
+    if (视觉 > -1) {
+        int k = 0;
+        if (取索引(视觉, static_cast<int>(技能池::特效().size()), k)) {
+            float r = 0;
+            for (const Ref<效果>& e : *payload)
+                if (e->id == 250 && e->l.Count() > 0) r = (*e->l)[0];
+            c.Add特效(std::string(技能池::特效()[static_cast<size_t>(k)]), life, r);
+        }
+    }
+    const 技能模板* t = 技能池::模板(j.id);
+    提示(国名(*o, g.id) + "释放" + (t ? t->name.str() : std::string()), 3);
+}
+
+void 游戏Panel::技能b() {
+    全局* o = 全局::O;
+    if (!o) return;
+    if (!o->st->cd) o->st->cd = List<float>::New();
+    if (o->st->cd.Count() == 0) o->st->cd->push_back(0);
+    float& cd = (*o->st->cd)[0];
+    if (cd > 0) {
+        提示("技能正在冷却", 3);
+        return;
+    }
+    if (!o->所选城) {
+        提示("需要先选取目标城市", 3);
+        return;
+    }
+    国x* g = o->Gx(o->player);
+    const Ref<技能> j = 全局::有主动j(o->player);
+    if (!g || !j) return;
+    城* c = o->所选城;
+    技能br(*j, *c, *g);
+    g->sk_num += 1;
+    o->jc->技能次数 += 1;
+    const float d = 1.2f * 属性x(*g, 3, true) + 100 + 100 * 技能结算xs(42, -1);
+    cd = 3000 / std::max(1.f, std::isfinite(d) ? d : 1.f);
+    触发处理(61, g, nullptr, c, nullptr, nullptr, 0, 0);
 }
 
 // ---- Celebrations and policy ----

@@ -17,6 +17,7 @@
 #include "engine/core/vec.h"
 #include "game/skills/skill_labels.h"
 #include "records/city_records.h"
+#include "records/faction_record.h"
 #include "records/record.h"
 #include "records/skill_records.h"
 
@@ -135,6 +136,13 @@ class 游戏Panel : public Component {
     void 确定奖励();
     void 刷新奖励();
     void 将印刷新奖励b();
+
+    // ---- Active skill ----
+    // Casts active skill j of faction g on city c: its first effect is the header (visual, lifetime,
+    // interval, wind-up), the others the payload, as a timed buff or applied once.
+    void 技能br(技能& j, 城& c, 国x& g);
+    // The player's cast button on the selected city.
+    void 技能b();
 
     // ---- Celebrations and policy ----
     int64_t 庆典花费() const;

@@ -707,3 +707,73 @@ TEST_F(Hud, ClockLabel) {
 
 }  // namespace
 }  // namespace fh
+
+namespace fh {
+namespace {
+
+// ---- Active skill ----
+
+class HudCast : public Hud {
+  protected:
+    // An active skill with the header l = {visual, life, interval, wind-up} and a gold payload.
+    Ref<技能> Active(std::vector<float> head) {
+        G(1).p->lj->clear();
+        auto j = New<技能>();
+        j->id = 3001;
+        j->效果s->push_back(New<效果>(0, false, std::move(head)));
+        j->效果s->push_back(New<效果>(102, false, std::vector<float>{200, 1}));
+        G(1).p->lj->push_back(j);
+        return j;
+    }
+};
+
+TEST_F(HudCast, CooldownAndMissingTargetOnlyHint) {
+    Active({-1, 0, 1, 0});
+    o->st->cd = List<float>::New({5.f});
+    o->所选城 = City(2);
+    hud->技能b();
+    ASSERT_EQ(hud->提示s.size(), 1u);
+    EXPECT_EQ(hud->提示s.back().text, "技能正在冷却");
+    (*o->st->cd)[0] = 0;
+    o->所选城 = nullptr;
+    hud->技能b();
+    EXPECT_EQ(hud->提示s.back().text, "需要先选取目标城市");
+    EXPECT_EQ(G(1).sk_num, 0);
+    EXPECT_EQ(o->jc->技能次数, 0);
+}
+
+TEST_F(HudCast, InstantCastAppliesThePayloadOnceAndStartsTheCooldown) {
+    Active({-1, 0, 1, 0});
+    o->st->cd = List<float>::New({0.f});
+    城* c = o->所选城 = City(2);
+    G(1).金 = 1000;
+    hud->技能b();
+    EXPECT_EQ(G(1).金, 1200);
+    EXPECT_TRUE(!c->S->buffs || c->S->buffs->empty());
+    EXPECT_EQ(G(1).sk_num, 1);
+    EXPECT_EQ(o->jc->技能次数, 1);
+    const float d = 1.2f * G(1).属性x(3, true) + 100;
+    EXPECT_FLOAT_EQ((*o->st->cd)[0], 3000 / std::max(1.f, d));
+    ASSERT_FALSE(hud->提示s.empty());
+    EXPECT_EQ(hud->提示s.back().text.rfind(o->G(1)->nameX + "释放", 0), 0u);
+}
+
+TEST_F(HudCast, LastingCastBecomesATimedBuff) {
+    for (auto head : {std::vector<float>{-1, 10, 1, 0}, std::vector<float>{-1, 0, 1, 2}}) {
+        auto j = Active(head);
+        城* c = City(2);
+        G(1).金 = 1000;
+        hud->技能br(*j, *c, G(1));
+        EXPECT_EQ(G(1).金, 1000);
+        ASSERT_TRUE(c->S->buffs);
+        ASSERT_EQ(c->S->buffs->size(), 1u);
+        const auto& b = *c->S->buffs->front();
+        EXPECT_EQ(b.释放者, 1);
+        EXPECT_FLOAT_EQ(b.life, head[1]);
+        EXPECT_FLOAT_EQ(b.前摇, head[3]);
+        EXPECT_EQ(b.xg.Count(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace fh
