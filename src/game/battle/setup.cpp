@@ -122,17 +122,17 @@ void 性情(国& row, int 勇气, int 狂热) {
     row.狂热 = 狂热;
 }
 
-void 试炼特质(全局& o, int k, 城& c, 城& door) {
+}  // namespace
+
+void 试炼特质设置(全局& o, int k, 城& c, 城& door, int traitId) {
     国x& g = *o.Gx(k);
     国& row = o.listG[static_cast<size_t>(k)];
-    const Ref<技能> trait = 技能池::Get天道(*g.p, &c == &door);
-    if (!trait) return;
-    switch (trait->id) {
+    switch (traitId) {
         case 6005:
         case 6006:
         case 6007:
         case 6008:
-            g.自动jn = 技能池::Get主动(trait->id - 6005, 0.05f * static_cast<float>(o.难度) + 0.2f);
+            g.自动jn = 技能池::Get主动(traitId - 6005, 0.05f * static_cast<float>(o.难度) + 0.2f);
             if (g.自动jn) g.p->lj->push_back(g.自动jn);
             break;
         case 6009:
@@ -168,6 +168,13 @@ void 试炼特质(全局& o, int k, 城& c, 城& door) {
         default:
             break;
     }
+}
+
+namespace {
+
+void 试炼特质(全局& o, int k, 城& c, 城& door) {
+    const Ref<技能> trait = 技能池::Get天道(*o.Gx(k)->p, &c == &door);
+    if (trait) 试炼特质设置(o, k, c, door, trait->id);
 }
 
 void 混沌初始化(全局& o) {

@@ -4,6 +4,7 @@
 namespace fh {
 
 class 全局;
+class 城;
 
 // The door city of "混沌世界": one city drawn uniformly.
 int 试炼门城(const 全局& o);
@@ -11,5 +12,9 @@ int 试炼门城(const 全局& o);
 // starts at 370 and falls by 30 after every failed draw. Never the door city itself when the map holds
 // another city.
 int 试炼起点(const 全局& o, int doorId);
+
+// What a trial trait sets up for computer faction k placed in city c (door: the door city), by trait id:
+// automatic active skills, visibility, courage and zeal, walls.
+void 试炼特质设置(全局& o, int k, 城& c, 城& door, int traitId);
 
 }  // namespace fh

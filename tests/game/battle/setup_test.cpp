@@ -12,6 +12,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/battle/battle_hooks.h"
 #include "game/battle/city.h"
 #include "game/battle/fixture_map.h"
 #include "game/battle/global.h"
@@ -321,6 +322,86 @@ TEST(Setup, TrialStartIsNeverTheDoorEvenWhenEveryCityIsClose) {
         布置 b(m, 1, 0, seed);
         Random::Seed(seed);
         for (int door : {0, 1}) EXPECT_NE(试炼起点(b.o(), door), door) << seed;
+    }
+}
+
+// Records the immediate effects of buildings.
+struct 建筑记录 : BuildingHooks {
+    void 建筑瞬发(城& c, int kind) override { calls.emplace_back(c.S->id, kind); }
+    std::vector<std::pair<int, int>> calls;
+};
+
+TEST(Setup, TrialTraitTable) {
+    struct Case {
+        int trait;
+        int 勇气, 狂热, max;  // expected row and state values afterwards
+        bool 暴露, 自动;
+        int walls;  // city whose wall was built: 0 none, 1 the faction's city, 2 the door city
+    };
+    const Case cases[] = {
+        {6005, 7, 4, 5, false, true, 0},     {6008, 7, 4, 5, false, true, 0},
+        {6009, 7, 4, 10, true, false, 0},    {6013, 100, 3, 5, false, false, 0},
+        {6014, -100, 4, 5, false, false, 0}, {6015, 7, 4, 5, false, false, 1},
+        {6019, 7, 4, 5, false, false, 2},    {6020, 50, 6, 5, false, false, 0},
+        {6023, 100, 6, 5, false, false, 0},  {6001, 7, 4, 5, false, false, 0},
+    };
+    for (const Case& k : cases) {
+        fixture::选项 opt;
+        opt.难度 = 2;
+        试验战场 b(试验地图(), opt);
+        建筑记录 rec;
+        Hooks().建筑 = &rec;
+        全局& o = b.o();
+        国& row = o.listG[3];
+        row.勇气 = 7;
+        row.狂热 = 4;
+        国x& g = G(o, 3);
+        g.max = 5;
+        g.暴露 = false;
+        g.p->lj->clear();
+        城& c = *o.listC[fixture::宛城];
+        城& door = *o.listC[fixture::襄阳];
+        door.S->最大城防 = 500;
+        c.S->最大城防 = 800;
+        c.S->城防 = 10;
+        试炼特质设置(o, 3, c, door, k.trait);
+        EXPECT_EQ(row.勇气, k.勇气) << k.trait;
+        EXPECT_EQ(row.狂热, k.狂热) << k.trait;
+        EXPECT_EQ(g.max, k.max) << k.trait;
+        EXPECT_EQ(g.暴露, k.暴露) << k.trait;
+        EXPECT_EQ(static_cast<bool>(g.自动jn), k.自动) << k.trait;
+        if (k.自动) {
+            ASSERT_GE(g.p->lj.Count(), 1);
+            EXPECT_EQ((*g.p->lj)[static_cast<size_t>(g.p->lj.Count() - 1)].get(), g.自动jn.get());
+        }
+        const int wallCity = k.walls == 1 ? fixture::宛城 : fixture::襄阳;
+        if (k.walls == 0) {
+            EXPECT_TRUE(rec.calls.empty()) << k.trait;
+        } else {
+            ASSERT_EQ(rec.calls.size(), 1u) << k.trait;
+            EXPECT_EQ(rec.calls[0], std::make_pair(wallCity, 5));
+            const 城Data& S = *o.listC[static_cast<size_t>(wallCity)]->S;
+            ASSERT_EQ(S.Bds.Count(), 1);
+            EXPECT_EQ((*S.Bds)[0]->id, 5);
+            EXPECT_EQ((*S.Bds)[0]->level, 1);
+            EXPECT_EQ(S.城防, S.最大城防);
+        }
+        if (k.trait == 6015) {
+            ASSERT_EQ(g.p->lj.Count(), 1);
+            const 技能& j = *(*g.p->lj)[0];
+            EXPECT_EQ(j.id, 9001);
+            ASSERT_EQ(j.效果s.Count(), 1);
+            EXPECT_EQ((*j.效果s)[0]->id, 107);
+            EXPECT_TRUE((*j.效果s)[0]->百分比);
+            ASSERT_EQ(j.条件s.Count(), 1);
+            EXPECT_EQ((*j.条件s)[0]->id, 51);
+        }
+        if (k.trait == 6019) {
+            EXPECT_EQ(door.S->最大城防, 500 + 1000 * 2 + 5000);
+        }
+        if (!k.自动 && k.trait != 6015) {
+            EXPECT_EQ(g.p->lj.Count(), 0) << k.trait;
+        }
     }
 }
 
