@@ -529,7 +529,7 @@ void 游戏Panel::技能b() {
 
 // ---- Celebrations and policy ----
 
-int64_t 游戏Panel::庆典花费() const {
+int64_t 游戏Panel::庆典花费() {
     const 全局* o = 全局::O;
     const 国x* g = o ? o->Gx(o->player) : nullptr;
     if (!g || !g->p) {
@@ -548,25 +548,30 @@ int64_t 游戏Panel::庆典花费() const {
     return static_cast<int64_t>(d);
 }
 
-void 游戏Panel::庆典后处理(int x, bool free, float dt) {
+bool 游戏Panel::开始庆典(int x, bool free, float dt) {
     全局* o = 全局::O;
     国x* g = o ? o->Gx(o->player) : nullptr;
     // No kind outside the three, and no celebration for an observer or before the faction choice.
-    if (!g || o->player <= 0 || x < 1 || x > 3) return;
+    if (!g || o->player <= 0 || x < 1 || x > 3) return false;
     const int64_t price = free ? 0 : 庆典花费();
-    if (g->金 < price) return;
+    if (g->金 < price) return false;
     g->金 -= price;
     o->jc->庆典次数 += 1;
     o->jc->当前庆典 = x;
     o->jc->操作次数 += 1;
     o->st->庆典t = fh::技能结算(g, 81, dt);
-    庆典bk.shown = false;
-    庆典.text = 庆典名文字(x) + "\r\n剩余" + Tool::Shortest(o->st->庆典t) + "秒";
     if (x == 3) {
         for (城* c : o->listC)
             if (c && c->S && c->S->所属 == o->player) c->S->荒废 = std::max(0, c->S->荒废 - 1000);
     }
     o->统计();
+    return true;
+}
+
+void 游戏Panel::庆典后处理(int x, bool free, float dt) {
+    if (!开始庆典(x, free, dt)) return;
+    庆典bk.shown = false;
+    庆典.text = 庆典名文字(x) + "\r\n剩余" + Tool::Shortest(全局::O->st->庆典t) + "秒";
 }
 
 void 游戏Panel::更新庆典() {
@@ -758,8 +763,10 @@ void 游戏Panel::清空城市信息() {
 namespace hudcall {
 
 namespace {
+// The HUD while it is shown: a HUD left for the system menu or the faction screen is not there.
 游戏Panel* hud() {
-    return 全局::O ? 游戏Panel::Current() : nullptr;
+    游戏Panel* h = 全局::O ? 游戏Panel::Current() : nullptr;
+    return h && h->gameObject().activeInHierarchy() ? h : nullptr;
 }
 }  // namespace
 
@@ -810,8 +817,7 @@ void 势力强弱统计() {
         全局::O->排名重建();
 }
 int64_t 庆典花费() {
-    游戏Panel* h = hud();
-    return h ? h->庆典花费() : 0;
+    return 游戏Panel::庆典花费();
 }
 void 清理() {
     if (游戏Panel* h = hud()) h->清理();
@@ -820,8 +826,7 @@ void 退出() {
     if (游戏Panel* h = hud()) h->退出();
 }
 void 显示() {
-    游戏Panel* h = hud();
-    if (h) h->gameObject().SetActive(true);
+    if (游戏Panel* h = 全局::O ? 游戏Panel::Current() : nullptr) h->gameObject().SetActive(true);
 }
 void 时间label(const std::string& s) {
     if (游戏Panel* h = hud()) h->时间.text = s;
@@ -836,7 +841,10 @@ void 庆典label(const std::string& s) {
     if (游戏Panel* h = hud()) h->庆典.text = s;
 }
 void 庆典后处理(int x, bool free, float dt) {
-    if (游戏Panel* h = hud()) h->庆典后处理(x, free, dt);
+    if (游戏Panel* h = hud())
+        h->庆典后处理(x, free, dt);
+    else
+        游戏Panel::开始庆典(x, free, dt);
 }
 void 显示结算(bool success, bool fail) {
     游戏Panel* h = hud();

@@ -145,7 +145,11 @@ class 游戏Panel : public Component {
     void 技能b();
 
     // ---- Celebrations and policy ----
-    int64_t 庆典花费() const;
+    // The price of the next celebration; a rule of the battle, also without a HUD.
+    static int64_t 庆典花费();
+    // Starts the celebration (the battle's state, also without a HUD); false when it does not start.
+    static bool 开始庆典(int x, bool free, float dt);
+    // 开始庆典, then the celebration's label.
     void 庆典后处理(int x, bool free, float dt);
     void 更新庆典();
     void 庆典b();

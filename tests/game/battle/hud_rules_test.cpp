@@ -777,3 +777,42 @@ TEST_F(HudCast, LastingCastBecomesATimedBuff) {
 
 }  // namespace
 }  // namespace fh
+
+namespace fh {
+namespace {
+
+TEST_F(Hud, ACelebrationFromASkillRunsWithoutAHud) {
+    o->enabled = false;
+    Destroy(&hud->gameObject());
+    scene_->Frame(0);
+    G(1).金 = 0;
+    hudcall::庆典后处理(2, true, 15);
+    EXPECT_EQ(o->jc->当前庆典, 2);
+    EXPECT_EQ(o->jc->庆典次数, 1);
+    EXPECT_EQ(hudcall::庆典花费(), 2000);
+}
+
+TEST_F(Hud, WithoutALeaderACelebrationLastsNoTime) {
+    G(1).p = nullptr;
+    G(1).金 = 1000;
+    hud->庆典后处理(1, false, 15);
+    EXPECT_EQ(G(1).金, 0);
+    EXPECT_EQ(o->jc->当前庆典, 1);
+    EXPECT_FLOAT_EQ(o->st->庆典t, 0);
+}
+
+TEST_F(Hud, ALeftHudGetsNoCallsUntilShownAgain) {
+    hud->退出();
+    EXPECT_EQ(Time::timeScale, 1.f);
+    hudcall::提示("a", 3);
+    EXPECT_TRUE(hudcall::奖励隐藏());
+    EXPECT_FALSE(hudcall::生成奖励());
+    EXPECT_TRUE(hud->提示s.empty());
+    hudcall::显示();
+    hudcall::提示("b", 3);
+    ASSERT_EQ(hud->提示s.size(), 1u);
+    EXPECT_EQ(hud->提示s[0].text, "b");
+}
+
+}  // namespace
+}  // namespace fh
