@@ -110,6 +110,20 @@ void 游戏Panel::OnDestroy() {
 }
 
 void 游戏Panel::Update(float dt) {
+    if (待办_ != 待办::无 && Time::frameCount > 待办帧_) {
+        const 待办 d = 待办_;
+        待办_ = 待办::无;
+        if (d == 待办::收起) {
+            右上显示.shown = false;
+            展开城市.shown = true;
+        } else {
+            展开城市.shown = false;
+            if (全局::O && 全局::O->所选城) {
+                右上显示.shown = true;
+                全局::O->所选城->信息显示(1);
+            }
+        }
+    }
     for (提示条目& h : 提示s) h.t += dt;
     std::erase_if(提示s, [](const 提示条目& h) { return h.t > h.life; });
 }
@@ -185,10 +199,12 @@ void 游戏Panel::时间b() {
     if (!隐藏) {
         隐藏 = true;
         地图按钮.shown = 右上.shown = 右下.shown = 左上.shown = 金.shown = 庆典.shown = false;
+        时间pos = Vec2{0, 0};
         return;
     }
     隐藏 = false;
     地图按钮.shown = 左上.shown = true;
+    时间pos = Vec2{0, 120};
     if (o->所选城) {
         o->所选城->信息显示(1);
         右上.shown = true;
@@ -197,6 +213,42 @@ void 游戏Panel::时间b() {
     }
     if (!o->观察者) 右下.shown = true;
     if (!o->select) 金.shown = 庆典.shown = true;
+}
+
+bool 游戏Panel::地图按钮b() {
+    全局* o = 全局::O;
+    if (!o || o->t > 0) return false;
+    o->gaming = false;
+    if (o->music) o->music->Stop();
+    退出();
+    return true;
+}
+
+bool 游戏Panel::城市势力信息b() {
+    全局* o = 全局::O;
+    if (!o || o->t > 0 || !o->所选城 || o->所选城->S->所属 == 0 || o->select) return false;
+    o->gaming = false;
+    if (o->music) o->music->Stop();
+    退出();
+    return true;
+}
+
+void 游戏Panel::统计按钮b() {
+    倍速显示.text = "倍速X0";
+    暂停.text = ">";
+    Time::timeScale = 0;
+}
+
+void 游戏Panel::收起城市b() {
+    if (全局::O && 全局::O->set) 全局::O->set->隐藏城市 = true;
+    待办_ = 待办::收起;
+    待办帧_ = Time::frameCount;
+}
+
+void 游戏Panel::展开城市b() {
+    if (全局::O && 全局::O->set) 全局::O->set->隐藏城市 = false;
+    待办_ = 待办::展开;
+    待办帧_ = Time::frameCount;
 }
 
 void 游戏Panel::判断教程() {

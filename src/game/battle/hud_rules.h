@@ -73,6 +73,7 @@ class 游戏Panel : public Component {
     控件 教程{"", false}, 倍速显示{}, 暂停{"||"}, svLeft{"", false}, 左上按钮{"", false}, 进度组{"", false};
     控件 展开城市{"", false}, 右上显示{}, 一键开启{}, 建筑描述{}, sv建筑{};
     Vec2 城市信息size{480, 550};
+    Vec2 时间pos{0, 120};
     Vec2 svLeftsize{600, 30};
     Vec2 进度size{0, 80};
     Vec2 进度tsize{0, 80};
@@ -97,6 +98,16 @@ class 游戏Panel : public Component {
     std::string 时间文字() const;
     // Hides or shows the rest of the HUD (the 时间 button).
     void 时间b();
+    // The buttons that leave the battle for the system menu or the faction screen: false (and nothing
+    // done) once the battle has ended; otherwise the battle stops running and the HUD is left, and the
+    // caller shows the other screen.
+    bool 地图按钮b();
+    bool 城市势力信息b();
+    // Pauses for the statistics table; the caller shows it over the HUD.
+    void 统计按钮b();
+    // Collapse and expand of the city information, carried out one frame later.
+    void 收起城市b();
+    void 展开城市b();
     // The tutorial button: shown only on map 101, labelled with the current line.
     void 判断教程();
     void 教程b();
@@ -173,6 +184,9 @@ class 游戏Panel : public Component {
     void 清空城市信息();
 
   private:
+    enum class 待办 { 无, 收起, 展开 };
+    待办 待办_ = 待办::无;
+    int64_t 待办帧_ = 0;
     void 结束横幅(const std::string& text, Color c, Color c1, bool won);
     void 派兵标签();
     void 亲征标签();

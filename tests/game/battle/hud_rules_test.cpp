@@ -816,3 +816,47 @@ TEST_F(Hud, ALeftHudGetsNoCallsUntilShownAgain) {
 
 }  // namespace
 }  // namespace fh
+
+namespace fh {
+namespace {
+
+TEST_F(Hud, LeavingButtonsDoNothingOnceTheBattleHasEnded) {
+    o->t = 1;
+    EXPECT_FALSE(hud->地图按钮b());
+    o->所选城 = City(2);
+    EXPECT_FALSE(hud->城市势力信息b());
+    EXPECT_TRUE(o->gaming);
+    o->t = 0;
+    o->所选城 = City(0);
+    EXPECT_FALSE(hud->城市势力信息b());  // a neutral city
+    o->所选城 = City(2);
+    EXPECT_TRUE(hud->城市势力信息b());
+    EXPECT_FALSE(o->gaming);
+    EXPECT_FALSE(hud->gameObject().activeSelf());
+}
+
+TEST_F(Hud, CollapseAndExpandWaitOneFrame) {
+    o->enabled = false;
+    hud->收起城市b();
+    EXPECT_TRUE(o->set->隐藏城市);
+    hud->Update(0);  // the frame of the press
+    EXPECT_TRUE(hud->右上显示.shown);
+    scene_->Frame(0.1f);
+    EXPECT_FALSE(hud->右上显示.shown);
+    EXPECT_TRUE(hud->展开城市.shown);
+    hud->展开城市b();
+    EXPECT_FALSE(o->set->隐藏城市);
+    scene_->Frame(0.1f);
+    EXPECT_FALSE(hud->展开城市.shown);
+    EXPECT_FALSE(hud->右上显示.shown);  // no selected city to show
+}
+
+TEST_F(Hud, StatisticsButtonPauses) {
+    hud->统计按钮b();
+    EXPECT_EQ(Time::timeScale, 0.f);
+    EXPECT_EQ(hud->倍速显示.text, "倍速X0");
+    EXPECT_EQ(hud->暂停.text, ">");
+}
+
+}  // namespace
+}  // namespace fh
