@@ -1,0 +1,265 @@
+// The map's input: drags from own cities, taps, pan and zoom with mouse, wheel and touch.
+
+#include "game/battle/input.h"
+
+#include <algorithm>
+
+#include "engine/sdl/components.h"
+#include "engine/sdl/input.h"
+#include "engine/sdl/stage.h"
+#include "engine/widgets/ui_layer.h"
+#include "game/battle/city.h"
+#include "game/battle/faction_row.h"
+#include "game/battle/global.h"
+#include "game/battle/hud_rules.h"
+
+namespace fh {
+
+namespace {
+
+constexpr Color k己色{0, 1, 0, 1};
+constexpr Color k敌色{1, 0, 0, 1};
+constexpr Color k白{1, 1, 1, 1};
+const Vec3 k剑标停放{100, 100, 0};
+
+bool 含(const std::vector<城*>& l, const 城* c) {
+    return std::find(l.begin(), l.end(), c) != l.end();
+}
+
+}  // namespace
+
+void InputX::Awake() {
+    O = this;
+    设置划线输入(this);
+    if (!剑标) {
+        剑标 = GameObject::Create("剑标", &gameObject());
+        SpriteRenderer* s = 剑标->AddComponent<SpriteRenderer>();
+        (*s)->shape = gfx::Shape::Diamond;
+        (*s)->size = {0.35f, 0.9f};
+        (*s)->color = {0.9f, 0.9f, 0.95f, 1};
+        (*s)->sortingOrder = 30;
+    }
+    剑标->SetPosition(k剑标停放);
+}
+
+void InputX::OnDestroy() {
+    if (O == this) O = nullptr;
+    if (当前划线输入() == this) 设置划线输入(nullptr);
+}
+
+InputState* InputX::当前输入() const {
+    if (输入) return 输入;
+    Stage* s = Stage::Current();
+    return s ? &s->input() : nullptr;
+}
+
+OrthoCamera* InputX::相机() const {
+    return cameraX ? cameraX : OrthoCamera::Main();
+}
+
+Vec3 InputX::世界点(Vec3 screen) const {
+    const OrthoCamera* cam = 相机();
+    return cam ? cam->ScreenToWorldPoint(screen) : Vec3{};
+}
+
+城* InputX::城在屏幕点(Vec3 screen) const {
+    // Only the cities' own shapes are looked at: a troop, a road or a zone over a city never hides it.
+    return 相机() ? 城在(世界点(screen)) : nullptr;
+}
+
+bool InputX::IsPointerOverUIElement() {
+    const Stage* st = Stage::Current();
+    if (!st) return false;
+    InputState& in = const_cast<Stage*>(st)->input();
+    Vec2 px = in.mousePixel();
+    if (in.touchCount() > 0) {
+        const Vec2 p = in.GetTouch(0).position;
+        px = {p.x, float(in.screenHeight()) - p.y};
+    }
+    return widgets::PointerCaptured() || widgets::PointerOverUi(px.x, px.y);
+}
+
+void InputX::高亮(城* c) const {
+    if (!c || !c->城体) return;
+    const bool 己方 = 全局::O && c->S->所属 == 全局::O->player;
+    (*c->城体)->color = 己方 ? k己色 : k敌色;
+    (*c->城体)->sortingOrder = 8;
+}
+
+void InputX::清除高亮(城* c) const {
+    if (!c || !c->城体) return;
+    (*c->城体)->color = k白;
+    (*c->城体)->sortingOrder = 0;
+}
+
+void InputX::clear经过城() {
+    for (城* c : 经过城_) 清除高亮(c);
+    经过城_.clear();
+    清除高亮(目标城_);
+    目标城_ = nullptr;
+}
+
+void InputX::FitCamera() {
+    OrthoCamera* cam = 相机();
+    if (!cam) return;
+    GameObject& go = cam->gameObject();
+    const Vec3 L = cam->ScreenToWorldPoint({0, 0, 0});
+    const Vec3 R = cam->ScreenToWorldPoint({float(cam->pixelWidth()), float(cam->pixelHeight()), 0});
+    Vec3 p = go.position();
+    if (L.x < k左)
+        p.x += k左 - L.x;
+    else if (R.x > k右)
+        p.x -= R.x - k右;
+    if (L.y < k下)
+        p.y += k下 - L.y;
+    else if (R.y > k上)
+        p.y -= R.y - k上;
+    go.SetPosition(p);
+}
+
+void InputX::缩放(float delta, Vec3 screenAnchor) {
+    OrthoCamera* cam = 相机();
+    if (!cam) return;
+    pos = 世界点(screenAnchor);
+    cam->orthographicSize = std::clamp(cam->orthographicSize + delta, k最小尺寸, k最大尺寸);
+    pos1 = 世界点(screenAnchor);
+    cam->gameObject().SetPosition(cam->gameObject().position() + (pos - pos1));
+    FitCamera();
+}
+
+void InputX::按下处理(Vec3 screen) {
+    鼠标按下位置 = screen;
+    // The pan starts from the pressed point, not from wherever the pointer was a frame ago (a pen or a
+    // touch lands anywhere, and the map must not jump by that distance).
+    oldPos = 世界点(screen);
+    // A press on a button over a city is the button's: no drag, no pick, no pan, nothing at release.
+    按在UI上_ = IsPointerOverUIElement();
+    if (按在UI上_) {
+        所点城 = nullptr;
+        return;
+    }
+    全局* o = 全局::O;
+    if (o && o->mapping) return;  // the editor's presses come with the editor
+    城* c = 城在屏幕点(screen);
+    if (c && o && o->player != 0 && c->S->所属 == o->player) {
+        按下 = true;
+        clear经过城();
+        目标城_ = c;
+        高亮(c);
+    }
+    所点城 = c;
+}
+
+void InputX::松开处理(Vec3 screen) {
+    按下 = false;
+    if (按在UI上_) {
+        按在UI上_ = false;
+        return;
+    }
+    全局* o = 全局::O;
+    if (!o) return;
+    if (o->gaming) {
+        o->划线操作(鼠标按下位置, screen);
+    } else if (o->select) {
+        游戏Panel* hud = 游戏Panel::Current();
+        if (!hud) return;
+        城* c = 城在屏幕点(screen);
+        if (!c) return;
+        o->更换选城(c);
+        if (c->S->所属 != 0) {
+            const 国* row = o->G(c->S->所属);
+            hud->选择国家.text = "选择" + (row ? row->nameX : std::string());
+            hud->选择的国家 = c->S->所属;
+        }
+    }
+}
+
+void InputX::按住处理(Vec3 screen) {
+    const Vec3 w = 世界点(screen);
+    if (剑标) 剑标->SetPosition({w.x, w.y, 0});
+    全局* o = 全局::O;
+    if (按下 && o) {
+        城* r = 城在屏幕点(screen);
+        if (r && o->player != 0 && r != 目标城_ && !o->is同盟(r->S->所属, o->player) && !含(经过城_, r)) {
+            城* q = 目标城_;
+            if (q && q->S->所属 == o->player)
+                经过城_.push_back(q);
+            else
+                清除高亮(q);
+            目标城_ = r;
+            高亮(r);
+        }
+    }
+    if (!所点城 && !按在UI上_ && !IsPointerOverUIElement()) {
+        OrthoCamera* cam = 相机();
+        if (!cam) return;
+        pos1 = w;
+        cam->gameObject().SetPosition(cam->gameObject().position() + (oldPos - pos1));
+        FitCamera();
+    }
+}
+
+void InputX::Update(float) {
+    全局* o = 全局::O;
+    if (!o || !(o->gaming || o->select || o->mapping)) return;
+    InputState* in = 当前输入();
+    OrthoCamera* cam = 相机();
+    if (!in || !cam) return;
+    oldPos = nowPos;
+    if (in->touchCount() == 0) {
+        const Vec3 m = in->mousePosition();
+        if (in->GetMouseButtonDown(0))
+            按下处理(m);
+        else if (in->GetMouseButtonUp(0))
+            松开处理(m);
+        if (in->GetMouseButton(0))
+            按住处理(m);
+        else if (剑标)
+            剑标->SetPosition(k剑标停放);
+        const float a = in->GetAxis("Mouse ScrollWheel");
+        if (a != 0 && !IsPointerOverUIElement()) {
+            const float s = cam->orthographicSize;
+            const float d = -8 * a;
+            缩放(a > 0 ? std::max(d, k最小尺寸 - s) : std::min(d, k最大尺寸 - s), m);
+        }
+        nowPos = 世界点(m);
+    } else {
+        oldPos0 = nowPos0;
+        oldPos1 = nowPos1;
+        const Touch& t0 = in->GetTouch(0);
+        const Vec3 p0{t0.position.x, t0.position.y, 0};
+        const bool 双指 = in->touchCount() >= 2 && (in->GetTouch(1).phase == TouchPhase::Moved ||
+                                                    in->GetTouch(1).phase == TouchPhase::Stationary);
+        if (!双指) {
+            switch (t0.phase) {
+                case TouchPhase::Began:
+                    按下处理(p0);
+                    break;
+                case TouchPhase::Ended:
+                case TouchPhase::Canceled:
+                    松开处理(p0);
+                    break;
+                case TouchPhase::Moved:
+                case TouchPhase::Stationary:
+                    按住处理(p0);
+                    break;
+            }
+            if (t0.phase != TouchPhase::Moved && t0.phase != TouchPhase::Stationary && 剑标)
+                剑标->SetPosition(k剑标停放);
+        } else {
+            const Touch& t1 = in->GetTouch(1);
+            const Vec3 p1{t1.position.x, t1.position.y, 0};
+            const float d =
+                (Vec2::Distance(oldPos0.xy(), oldPos1.xy()) - Vec2::Distance(p0.xy(), p1.xy())) / 50.f;
+            const float s = cam->orthographicSize;
+            缩放(d < k最小尺寸 - s ? k最小尺寸 - s : std::min(d, k最大尺寸 - s), (p0 + p1) * 0.5f);
+        }
+        nowPos = 世界点(p0);
+        nowPos0 = p0;
+        if (in->touchCount() >= 2) nowPos1 = {in->GetTouch(1).position.x, in->GetTouch(1).position.y, 0};
+    }
+    Vec3 c = cam->gameObject().position();
+    if (c.z != k相机z) cam->gameObject().SetPosition({c.x, c.y, k相机z});
+}
+
+}  // namespace fh

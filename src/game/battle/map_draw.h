@@ -1,0 +1,24 @@
+#pragma once
+// How the map's own pieces look until art exists: roads ("零件/道路"), route lines ("零件/路标"),
+// terrain zones, and the floating texts' templates.
+
+#include "engine/core/color.h"
+#include "engine/core/scene.h"
+#include "engine/core/vec.h"
+
+namespace fh {
+
+class 地形;
+
+// Registers the road and route-line templates and the floating texts' templates, each only when
+// missing. Roads and route lines are bars of a tenth of their sprite's units, as 线段 sizes them.
+void 注册地图模板();
+
+// The fill colour of a terrain kind (0 无 to 6 沙); an unknown kind is grey.
+Color 地形色(int kind);
+
+// A terrain zone: a box centred on `center` with the given full size, its collider on the road-probe
+// layer (so roads see it and troops cross it), a translucent fill in its kind's colour and its name.
+地形* 建地形区(GameObject* parent, int kind, Vec2 center, Vec2 size, float 概率 = 0.5f, float 损伤 = 0.3f);
+
+}  // namespace fh
