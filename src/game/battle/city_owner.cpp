@@ -61,10 +61,12 @@ void 城::变更所属(int 所属) {
             go->沦陷 += 1;
         }
     }
-    if (所属 == o->player && o->player != 0)
-        o->music1->Play("Music/破城");
-    else if (old == o->player && o->player != 0)
-        o->music1->Play("Music/被破城");
+    if (o->music1 && o->player != 0) {
+        if (所属 == o->player)
+            o->music1->Play("Music/破城");
+        else if (old == o->player)
+            o->music1->Play("Music/被破城");
+    }
 
     // A count already at 0 (a map that never counted this city) adds no intensity instead of dividing by 0.
     if (go->城数 > 0) go->烈度 += 1.f / static_cast<float>(go->城数);
