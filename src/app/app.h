@@ -69,7 +69,10 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& err);
 void BuildTestScene(Stage& stage);
 void ClearTestScene();
 
-// What the window opens after start-up; the placeholder scene until the game sets its own start.
+// A battle on the demo map with the player's faction chosen, its camera and map input (battle_view.cpp).
+void BuildBattleView(Stage& stage);
+
+// What the window opens after start-up; the battle view until the screens set their own start.
 void SetStartScene(std::function<void(Stage&)> build);
 
 // Renders the test scene (or a registered screen) offscreen and writes a PNG.

@@ -21,7 +21,7 @@ std::map<std::string, std::function<void()>>& ShotScreens() {
 }
 
 std::function<void(Stage&)>& StartScene() {
-    static std::function<void(Stage&)> build = BuildTestScene;
+    static std::function<void(Stage&)> build = BuildBattleView;
     return build;
 }
 
@@ -34,7 +34,7 @@ float SceneFrame(Scene& scene, float dt) {
 }  // namespace
 
 void SetStartScene(std::function<void(Stage&)> build) {
-    StartScene() = build ? std::move(build) : BuildTestScene;
+    StartScene() = build ? std::move(build) : BuildBattleView;
 }
 
 void RegisterShotScreen(std::string name, std::function<void()> show) {

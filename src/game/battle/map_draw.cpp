@@ -9,6 +9,7 @@
 #include "engine/sdl/components.h"
 #include "game/battle/city.h"
 #include "game/battle/floating_text.h"
+#include "game/battle/global.h"
 #include "game/battle/terrain.h"
 #include "records/text_tables.h"
 
@@ -32,12 +33,17 @@ void 条(GameObject& g, Color color, int order) {
 void 注册地图模板() {
     if (!Templates::Has("零件/道路"))
         Templates::Register("零件/道路", [](GameObject& g) {
-            条(g, {0.62f, 0.52f, 0.36f, 0.9f}, k道路层序);
+            条(g, {0.62f, 0.52f, 0.36f, 0.6f}, k道路层序);
         });
     // The owner's colour is laid over the white when the line is drawn.
     if (!Templates::Has("零件/路标"))
         Templates::Register("零件/路标", [](GameObject& g) { 条(g, {1, 1, 1, 0.6f}, k路标层序); });
     注册漂浮模板();
+}
+
+void 画全图道路(全局& o) {
+    for (城* c : o.listC)
+        if (c) c->邻城画路(true);
 }
 
 Color 地形色(int kind) {

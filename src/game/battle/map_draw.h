@@ -9,10 +9,15 @@
 namespace fh {
 
 class 地形;
+class 全局;
 
 // Registers the road and route-line templates and the floating texts' templates, each only when
 // missing. Roads and route lines are bars of a tenth of their sprite's units, as 线段 sizes them.
 void 注册地图模板();
+
+// Draws every road of the map once per pair of cities (城.邻城画路(true) on each city); the battle's
+// rules never draw them, the window's view does after the set-up.
+void 画全图道路(全局& o);
 
 // The fill colour of a terrain kind (0 无 to 6 沙); an unknown kind is grey.
 Color 地形色(int kind);

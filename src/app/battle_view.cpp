@@ -1,0 +1,71 @@
+// The window's battle view until the screens exist: a battle on the demo map with the player's faction
+// chosen, the map camera and the map input.
+
+#include <memory>
+
+#include "app/app.h"
+#include "engine/core/log.h"
+#include "engine/core/physics/trigger_world.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/sdl/components.h"
+#include "engine/sdl/stage.h"
+#include "game/battle/city.h"
+#include "game/battle/demo_map.h"
+#include "game/battle/global.h"
+#include "game/battle/input.h"
+#include "game/battle/map_draw.h"
+#include "game/battle/troop.h"
+
+namespace fh::app {
+
+namespace {
+// The view's trigger world outlives the scene's colliders.
+std::unique_ptr<physics::TriggerWorld>& 视图世界() {
+    static std::unique_ptr<physics::TriggerWorld> w;
+    return w;
+}
+}  // namespace
+
+void BuildBattleView(Stage& stage) {
+    Scene* scene = Scene::Current();
+    if (!scene) return;
+    视图世界() = std::make_unique<physics::TriggerWorld>();
+    scene->SetTriggerPhase(视图世界().get());
+    城::注册模板();
+    兵::注册模板();
+    注册地图模板();
+
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->SetPosition({0, 0, -10});
+    auto* cam = camObj->AddComponent<OrthoCamera>();
+    cam->orthographicSize = 6;
+
+    GameObject* go = GameObject::Create("全局");
+    全局* o = go->AddComponent<全局>();
+    全局::O = o;
+    o->城表 = GameObject::Create("城表");
+    o->兵表 = GameObject::Create("兵表");
+    o->漂浮容器 = GameObject::Create("漂浮容器");
+    o->关卡国家兵种初始化();
+    GameObject* 地形表 = GameObject::Create("地形");
+    for (const 演示地形& z : 演示地形表()) 建地形区(地形表, z.kind, z.center, z.size);
+
+    InputX* in = go->AddComponent<InputX>();
+    in->cameraX = cam;
+    in->输入 = &stage.input();
+    // The manager's first frame (its start-up and tables) comes before the battle, as in the game.
+    scene->Frame(0);
+
+    Random::Seed(1);
+    o->战役模式 = 1;  // campaign rules: the map's player leads, no faction choice
+    o->难度 = 0;
+    o->游戏状态初始化(false, false);
+    o->当前战役 = 演示地图();
+    o->地图初始化(false);
+    if (o->listC.empty()) Log::Error("演示地图没有城市");
+    画全图道路(*o);
+    in->FitCamera();
+}
+
+}  // namespace fh::app
