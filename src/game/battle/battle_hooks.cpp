@@ -1,6 +1,7 @@
 #include "game/battle/battle_hooks.h"
 
 #include "game/battle/city.h"
+#include "game/battle/city_ai.h"
 
 namespace fh {
 
@@ -15,17 +16,16 @@ namespace {
 BuildingHooks default建筑;
 PoisonHooks default毒圈;
 FogHooks default迷雾;
-CityAiHooks default城AI;
 AreaHooks default区域;
 }  // namespace
 
 BattleHooks& Hooks() {
-    static BattleHooks h{&default建筑, &default毒圈, &default迷雾, &default城AI, &default区域};
+    static BattleHooks h{&default建筑, &default毒圈, &default迷雾, &默认城AI(), &default区域};
     return h;
 }
 
 void ResetHooks() {
-    Hooks() = BattleHooks{&default建筑, &default毒圈, &default迷雾, &default城AI, &default区域};
+    Hooks() = BattleHooks{&default建筑, &default毒圈, &default迷雾, &默认城AI(), &default区域};
 }
 
 int 城::有建筑(int id) const {

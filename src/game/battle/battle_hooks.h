@@ -26,6 +26,12 @@ class BuildingHooks {
     }
     // Recomputes the city's building price S.建筑花费 (and the HUD's price label for the selected city).
     virtual void 建筑花费(城& c) { (void)c; }
+    // Pays for and builds one level of this kind when the owner's gold and the slot allow; true when built.
+    virtual bool 造建筑(城& c, int kind) {
+        (void)c;
+        (void)kind;
+        return false;
+    }
 };
 
 // The shrinking poison circle.

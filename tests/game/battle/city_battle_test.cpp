@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/battle/battle_hooks.h"
 #include "game/battle/city.h"
 #include "game/battle/fixture_map.h"
 #include "game/battle/global.h"
@@ -21,6 +22,9 @@ struct Before {
 TEST(CityBattle, AMinuteOnTheTestMapFollowsTheEconomy) {
     fixture::试验战场 b;
     全局& o = b.o();
+    // Computer cities that send troops would move garrisons outside the economy.
+    CityAiHooks 不动;
+    Hooks().城AI = &不动;
     ASSERT_EQ(o.listC.size(), static_cast<size_t>(fixture::k城数));
     const int mode = o.mode->人口mode;
     int ticks = 0, checked = 0;
