@@ -28,9 +28,23 @@ bool 含(const std::vector<城*>& l, const 城* c) {
 
 }  // namespace
 
+void InputX::挂接() {
+    全局* o = 全局::O;
+    if (!o || o->输入重置) return;
+    o->输入重置 = [this] {
+        clear经过城();
+        if (OrthoCamera* cam = 相机()) cam->orthographicSize = 6;
+    };
+}
+
+void InputX::Start() {
+    挂接();
+}
+
 void InputX::Awake() {
     O = this;
     设置划线输入(this);
+    挂接();
     if (!剑标) {
         剑标 = GameObject::Create("剑标", &gameObject());
         SpriteRenderer* s = 剑标->AddComponent<SpriteRenderer>();
@@ -45,6 +59,8 @@ void InputX::Awake() {
 void InputX::OnDestroy() {
     if (O == this) O = nullptr;
     if (当前划线输入() == this) 设置划线输入(nullptr);
+    // The reset hook points at this component: it goes with it.
+    if (全局::O) 全局::O->输入重置 = nullptr;
 }
 
 InputState* InputX::当前输入() const {

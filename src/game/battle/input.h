@@ -36,7 +36,9 @@ class InputX : public Component, public 划线输入 {
     InputState* 输入 = nullptr;      // null: the current stage's input
     GameObject* 剑标 = nullptr;      // the sword marker; made in Awake when none is given
 
+    // Registers the drag source and the manager's reset hook (its 输入重置) when there is a manager.
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void Update(float dt) override;
 
@@ -57,6 +59,7 @@ class InputX : public Component, public 划线输入 {
     OrthoCamera* 相机() const;
 
   private:
+    void 挂接();
     InputState* 当前输入() const;
     Vec3 世界点(Vec3 screen) const;
     void 高亮(城* c) const;

@@ -12,6 +12,7 @@
 #include "game/battle/city.h"
 #include "game/battle/faction.h"
 #include "game/battle/global.h"
+#include "game/battle/input.h"
 #include "game/battle/manager_hud.h"
 #include "game/battle/road.h"
 #include "game/battle/troop.h"
@@ -278,10 +279,12 @@ void 放相机(全局& o) {
     if (!cam) return;
     const 国x* g = o.player != 0 ? o.Gx(o.player) : nullptr;
     城* capital = g ? 城::由id(g->都城) : nullptr;
-    if (capital)
+    if (capital) {
         cam->gameObject().SetPosition(capital->position() + Vec3{0, 0, -10});
-    else
+        if (InputX::O) InputX::O->FitCamera();
+    } else {
         cam->gameObject().SetPosition(Hooks().毒圈->地图中心() + Vec3{0, 0, -10});
+    }
 }
 
 }  // namespace

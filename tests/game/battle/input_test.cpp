@@ -414,5 +414,28 @@ TEST_F(InputXTest, NothingHappensOutsideABattle) {
     EXPECT_FLOAT_EQ(相机位置().z, -3);  // not even the camera's z is corrected
 }
 
+TEST_F(InputXTest, TheBattlesResetForgetsTheDragAndPutsTheCameraAtSizeSix) {
+    按(像素(C(fixture::洛阳)));
+    移(像素(C(fixture::宛城)));
+    ASSERT_EQ(in->目标城(), C(fixture::宛城));
+    cam->orthographicSize = 12;
+    o().游戏状态初始化(false, false);
+    EXPECT_TRUE(in->经过城().empty());
+    EXPECT_EQ(in->目标城(), nullptr);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 6);
+}
+
+TEST_F(InputXTest, TheSetUpFitsTheCameraOnThePlayersCapitalInsideTheBounds) {
+    cam->orthographicSize = 17;
+    // A capital near the map's edge: the view is pushed back inside.
+    b.map->listCd->at(0)->位置x = -36;
+    o().游戏状态初始化(false, false);
+    cam->orthographicSize = 17;
+    o().当前战役 = b.map;
+    o().地图初始化(false);
+    const Vec3 L = cam->ScreenToWorldPoint({0, 0, 0});
+    EXPECT_NEAR(L.x, InputX::k左, 1e-3f);
+}
+
 }  // namespace
 }  // namespace fh
