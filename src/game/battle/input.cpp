@@ -33,6 +33,8 @@ void InputX::挂接() {
     if (!o || o->输入重置) return;
     o->输入重置 = [this] {
         clear经过城();
+        所点城 = nullptr;
+        按下 = false;
         if (OrthoCamera* cam = 相机()) cam->orthographicSize = 6;
     };
 }

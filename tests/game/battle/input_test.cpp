@@ -19,6 +19,7 @@
 #include "game/battle/city.h"
 #include "game/battle/fixture_map.h"
 #include "game/battle/global.h"
+#include "game/battle/hud_rules.h"
 #include "game/battle/troop.h"
 
 namespace fh {
@@ -412,6 +413,37 @@ TEST_F(InputXTest, NothingHappensOutsideABattle) {
     点(像素(C(fixture::长安)));
     EXPECT_EQ(o().所选城, nullptr);
     EXPECT_FLOAT_EQ(相机位置().z, -3);  // not even the camera's z is corrected
+}
+
+TEST_F(InputXTest, ChoosingAFactionATapNamesTheCitysOwnerOnTheHud) {
+    o().gaming = false;
+    o().select = true;
+    点(像素(C(fixture::长安)));  // no HUD yet: nothing is chosen
+    EXPECT_EQ(o().所选城, nullptr);
+    GameObject* hudObj = GameObject::Create("游戏Panel");
+    游戏Panel* hud = hudObj->AddComponent<游戏Panel>();
+    ASSERT_EQ(游戏Panel::Current(), hud);
+    hud->选择国家.text = "";
+    struct Case {
+        int city, owner;
+        const char* what;
+    };
+    const Case cases[] = {
+        {fixture::长安, 2, "a faction's city names it"},
+        {fixture::宛城, 2, "an unowned city keeps the last choice"},
+        {fixture::建业, 3, "another faction"},
+        {fixture::洛阳, 1, "the map's own player"},
+    };
+    for (const Case& c : cases) {
+        点(像素(C(试验城(c.city))));
+        EXPECT_EQ(o().所选城, C(试验城(c.city))) << c.what;
+        EXPECT_EQ(hud->选择的国家, c.owner) << c.what;
+        EXPECT_EQ(hud->选择国家.text, "选择" + o().G(c.owner)->nameX) << c.what;
+        EXPECT_FALSE(in->按下) << c.what;
+    }
+    EXPECT_TRUE(o().listB.empty());
+    Destroy(hudObj);
+    b.帧(1);
 }
 
 TEST_F(InputXTest, TheBattlesResetForgetsTheDragAndPutsTheCameraAtSizeSix) {
