@@ -34,6 +34,11 @@ class 记录建筑 : public BuildingHooks {
     std::vector<int> built;
 };
 
+struct 邻 {
+    int owner, 前线;
+    bool 毒圈 = false;
+};
+
 class CityAi : public dispatch_test::BattleTest {
   protected:
     void SetUp() override {
@@ -51,6 +56,19 @@ class CityAi : public dispatch_test::BattleTest {
         for (兵* b : o->listB)
             if (b && b->出发 == c) return b;
         return nullptr;
+    }
+    // A city of owner with one road to each neighbour, in order, 2, 3, ... long.
+    城* WithNeighbours(int owner, const std::vector<邻>& neighbours) {
+        城* c = City(owner);
+        float x = 2;
+        for (const 邻& n : neighbours) {
+            城* m = City(n.owner, 100, x, 0);
+            m->S->前线 = n.前线;
+            m->S->毒圈 = n.毒圈;
+            Road(c, m, x);
+            x += 1;
+        }
+        return c;
     }
     int TroopsFrom(城* c) {
         int n = 0;
@@ -119,11 +137,6 @@ TEST_F(CityAi, BuildingsRaiseTheOrdinaryGarrisonButNotTheTrials) {
 
 // ---- front and threat ----
 
-struct 邻 {
-    int owner, 前线;
-    bool 毒圈 = false;
-};
-
 struct 前线例 {
     const char* name;
     std::vector<邻> neighbours;
@@ -142,15 +155,7 @@ TEST_F(CityAi, FrontCheckTable) {
     for (const auto& k : cases) {
         ClearMap();
         G(1).同盟->push_back(3);
-        城* c = City(1);
-        float x = 2;
-        for (const 邻& n : k.neighbours) {
-            城* m = City(n.owner, 100, x, 0);
-            m->S->前线 = n.前线;
-            m->S->毒圈 = n.毒圈;
-            Road(c, m, x);
-            x += 1;
-        }
+        城* c = WithNeighbours(1, k.neighbours);
         EXPECT_EQ(前线检测(*c), k.expected) << k.name;
         EXPECT_EQ(c->S->前线, k.expected) << k.name;
         G(1).同盟->clear();
@@ -173,15 +178,7 @@ TEST_F(CityAi, TrialFrontCheckTable) {
     };
     for (const auto& k : cases) {
         ClearMap();
-        城* c = City(4);
-        float x = 2;
-        for (const 邻& n : k.neighbours) {
-            城* m = City(n.owner, 100, x, 0);
-            m->S->前线 = n.前线;
-            m->S->毒圈 = n.毒圈;
-            Road(c, m, x);
-            x += 1;
-        }
+        城* c = WithNeighbours(4, k.neighbours);
         EXPECT_EQ(前线检测3(*c, k.禁空), k.expected) << k.name;
     }
 }
