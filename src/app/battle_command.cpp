@@ -16,7 +16,6 @@
 #include "game/battle/commands.h"
 #include "game/battle/global.h"
 #include "game/battle/headless_battle.h"
-#include "game/battle/hud_rules.h"
 #include "records/map_load.h"
 #include "records/nrbf/nrbf.h"
 
@@ -221,7 +220,7 @@ int RunBattle(const Options& opt, std::ostream& out, std::ostream& err) {
     Time::Reset();
     无窗战场 battle;
     全局& o = battle.o();
-    GameObject::Create("游戏Panel")->AddComponent<游戏Panel>();
+    battle.挂HUD();
     脚本划线 input;
     设置划线输入(&input);
     struct 复原 {
@@ -267,11 +266,6 @@ int RunBattle(const Options& opt, std::ostream& out, std::ostream& err) {
         }
         battle.帧(kFrame);
         t += kFrame;
-        // Nobody picks: the first offer is taken at once.
-        if (游戏Panel* hud = 游戏Panel::Current(); hud && hud->奖励.shown && o.lj && o.lj.Count() > 0) {
-            hud->选奖励(1);
-            hud->确定奖励();
-        }
         if (t + 1e-6 >= 60.0 * minute) {
             char hash[20];
             std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(状态哈希(o)));

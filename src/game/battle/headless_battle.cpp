@@ -5,7 +5,9 @@
 #include "engine/core/time.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
+#include "game/battle/hud_rules.h"
 #include "game/battle/troop.h"
+#include "game/skills/skill_live.h"
 #include "records/nrbf/nrbf.h"
 
 namespace fh {
@@ -16,6 +18,8 @@ namespace fh {
     scene_->SetTriggerPhase(world_.get());
     城::注册模板();
     兵::注册模板();
+    // The reward offers and skill texts read this battle (the app's start-up binds them too).
+    绑定战场查询();
     GameObject* go = GameObject::Create("全局");
     o_ = go->AddComponent<全局>();
     全局::O = o_;
@@ -49,6 +53,18 @@ Result<void> 无窗战场::开局(const Ref<战役>& map, int 战役模式, int 
 
 void 无窗战场::帧(float dt) {
     scene_->Frame(dt);
+    游戏Panel* hud = hud_ ? 游戏Panel::Current() : nullptr;
+    if (hud && hud->奖励.shown && o_->lj && o_->lj.Count() > 0) {
+        hud->选奖励(1);
+        hud->确定奖励();
+        ++领奖_;
+    }
+}
+
+void 无窗战场::挂HUD() {
+    if (hud_) return;
+    GameObject::Create("游戏Panel")->AddComponent<游戏Panel>();
+    hud_ = true;
 }
 
 namespace {

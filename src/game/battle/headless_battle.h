@@ -31,13 +31,20 @@ class 无窗战场 {
     // (mode 0), or with 选择 on any map, the set-up stops at the faction choice; 全局.选择国家 or
     // 全局.观察者开局 goes on from there.
     Result<void> 开局(const Ref<战役>& map, int 战役模式, int 难度, bool 选择 = false);
-    // One frame of dt game seconds at normal speed.
+    // One frame of dt real seconds. With a HUD, a reward offer on screen is taken at once (its first
+    // skill), so the battle never waits for a person.
     void 帧(float dt = 1.f / 60.f);
+    // Adds the HUD's rules (游戏Panel) to the battle; call before 开局.
+    void 挂HUD();
+    // Offers taken by 帧.
+    int 领奖次数() const { return 领奖_; }
 
   private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<physics::TriggerWorld> world_;
     全局* o_ = nullptr;
+    bool hud_ = false;
+    int 领奖_ = 0;
 };
 
 // A stable hash (FNV-1a, 64 bits) of the battle's state: every city's and troop's record, the factions'

@@ -12,6 +12,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "game/battle/battle_hooks.h"
 #include "game/battle/city.h"
 #include "game/battle/fixture_map.h"
@@ -213,6 +214,34 @@ TEST(Setup, ChoosingNoFactionDoesNothing) {
     b.o().选择国家(0);
     EXPECT_TRUE(b.o().select);
     EXPECT_FALSE(b.o().gaming);
+}
+
+TEST(Setup, HeadlessBattleNeverWaitsForARewardChoice) {
+    for (bool observe : {false, true}) {
+        fixture::选项 opt;
+        opt.战役模式 = 0;
+        试验战场 b(试验地图(), opt);
+        b.挂HUD();
+        全局& o = b.o();
+        if (observe)
+            o.观察者开局();
+        else
+            o.选择国家(1);
+        const int skills = G(o, 1).p->lj.Count();
+        b.帧(60 * 95);  // the first offer comes at 30 s, the next 60 s later
+        EXPECT_EQ(Time::timeScale, 1.f) << "not left paused";
+        EXPECT_EQ(o.lj.Count(), 0) << "no offer left waiting";
+        if (observe) {
+            EXPECT_EQ(o.jc->已选奖励, 2) << "both offers counted";
+            EXPECT_EQ(b.领奖次数(), 0);
+            EXPECT_EQ(G(o, 1).p->lj.Count(), skills);
+            EXPECT_GT(o.st->回合时长, 90.f);
+        } else {
+            // The battle may end early through what the offer gave; the first offer is taken either way.
+            EXPECT_GE(b.领奖次数(), 1);
+            EXPECT_EQ(o.jc->已选奖励, b.领奖次数());
+        }
+    }
 }
 
 // ---- the randomised maps ----
