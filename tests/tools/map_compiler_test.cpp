@@ -225,3 +225,27 @@ TEST(ShippedMaps, TutorialHasWhatItsLinesName) {
 
 }  // namespace
 }  // namespace fh::maps
+
+namespace fh::maps {
+namespace {
+
+TEST(ShippedMaps, DealtMapsHoldEnoughCitiesAndLeaders) {
+    const auto places = ShippedPlaces();
+    for (int id : {2, 3}) {
+        auto m =
+            编译地图文件(std::string(FH_SOURCE_DIR) + "/data/maps/" + std::to_string(id) + ".txt", places);
+        ASSERT_TRUE(m) << m.message();
+        // One city for each of the 31 factions dealt at set-up.
+        EXPECT_GE((*m)->listCd->size(), 31u) << id;
+        for (int f = 1; f <= 35; ++f) {
+            if (f >= 6 && f <= 9) continue;
+            EXPECT_FALSE((*(*m)->listGx)[static_cast<size_t>(f)]->p->NameX.empty_or_null()) << id << " " << f;
+        }
+        // Above 700000 inhabitants the dealt garrison formula turns negative.
+        if (id != 2) continue;
+        for (const auto& c : *(*m)->listCd) EXPECT_LT(c->人口, 700000) << c->nameX.str();
+    }
+}
+
+}  // namespace
+}  // namespace fh::maps
