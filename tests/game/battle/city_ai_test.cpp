@@ -15,6 +15,7 @@
 #include "game/battle/faction.h"
 #include "game/battle/fixture_map.h"
 #include "game/battle/headless_battle.h"
+#include "game/battle/hud_rules.h"
 
 namespace fh {
 namespace {
@@ -586,6 +587,52 @@ TEST_F(CityAi, TrialDecisionWaitsForZealAndKeepsItsGarrison) {
     决策3(*c, 7);
     EXPECT_EQ(TroopsFrom(c), 1);
     EXPECT_FLOAT_EQ(c->S->出兵冷却ai, 7);
+}
+
+TEST_F(CityAi, TrialCastsTheAutomaticSkillOnAnOwnedTarget) {
+    struct 例 {
+        const char* name;
+        bool hud, 技能;
+        float cd;
+        int 目标主;
+        bool cast;
+    };
+    const 例 cases[] = {
+        {"ready: cast on the player's city", true, true, 0, 41, true},
+        {"cooling down: troops", true, true, 0.5f, 41, false},
+        {"no automatic skill: troops", true, false, 0, 41, false},
+        {"a neutral target is never struck", true, true, 0, 0, false},
+        {"no HUD to cast with: troops", false, true, 0, 41, false},
+    };
+    for (const auto& k : cases) {
+        ClearMap();
+        GameObject* panel = nullptr;
+        if (k.hud) panel = GameObject::Create("游戏Panel");
+        if (panel) panel->AddComponent<游戏Panel>();
+        ASSERT_EQ(o->hud != nullptr, k.hud) << k.name;
+        国x& g = G(4);
+        g.技能cd = k.cd;
+        g.自动jn = nullptr;
+        if (k.技能) {
+            g.自动jn = New<技能>();
+            // Header (no visual, 10 s, every 1 s) and one payload effect: a timed buff on the target.
+            g.自动jn->效果s->push_back(New<效果>(0, false, std::initializer_list<float>{-1, 10, 1, 0}));
+            g.自动jn->效果s->push_back(New<效果>(1, false, std::initializer_list<float>{5}));
+        }
+        城* c = City(4, 3000);
+        城* t = City(k.目标主, 0, 3, 0);
+        t->S->人口 = 100000;
+        Road(c, t, 3);
+        前线检测3(*c, false);
+        Ai进攻处理3(*c, 2000, g);
+        EXPECT_EQ(t->S->buffs.Count(), k.cast ? 1 : 0) << k.name;
+        EXPECT_EQ(SentFrom(c) == nullptr, k.cast) << k.name;
+        EXPECT_FLOAT_EQ(g.技能cd, k.cast ? 15.f : k.cd) << k.name;
+        EXPECT_FLOAT_EQ(c->S->出兵冷却ai, 0) << k.name;
+        if (panel) Destroy(panel);
+        Frames(1, 0);
+        o->hud = nullptr;
+    }
 }
 
 TEST_F(CityAi, TheHookRunsTheRuleSetItIsAskedFor) {
