@@ -223,6 +223,9 @@ TEST(Setup, HeadlessBattleNeverWaitsForARewardChoice) {
         试验战场 b(试验地图(), opt);
         b.挂HUD();
         全局& o = b.o();
+        // Computer cities that conquer would end the battle before the second offer.
+        CityAiHooks 不动;
+        Hooks().城AI = &不动;
         if (observe)
             o.观察者开局();
         else
