@@ -273,7 +273,9 @@ int RunBattle(const Options& opt, std::ostream& out, std::ostream& err) {
             ++minute;
         }
         if (o.success) {
-            out << "winner: " << 势力名(o, o.player) << " at " << 秒(t) << " s\n";
+            // A watched battle is won by the faction holding the map, not by the observer.
+            const int w = o.player == 0 ? o.判断统一() : o.player;
+            out << "winner: " << 势力名(o, w > 0 ? w : o.player) << " at " << 秒(t) << " s\n";
             return 0;
         }
         // Watched or lost: the battle is over once one faction and its allies hold every owned city.

@@ -133,6 +133,7 @@ TEST_F(BattleCommandTest, WatchedBattleEndsWhenOneFactionHoldsEveryOwnedCity) {
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u) << out_.str();
     EXPECT_EQ(lines[0].rfind("winner: ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].find("无主"), std::string::npos) << "the observer is not the winner: " << lines[0];
     EXPECT_EQ(lines[0].substr(lines[0].size() - 2), " s");
 }
 
