@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/battle/terrain_data.h"
 #include "records/map_load.h"
 #include "records/text_tables.h"
 #include "tools/map_compiler/map_source.h"
@@ -245,6 +246,49 @@ TEST(ShippedMaps, DealtMapsHoldEnoughCitiesAndLeaders) {
         if (id != 2) continue;
         for (const auto& c : *(*m)->listCd) EXPECT_LT(c->人口, 700000) << c->nameX.str();
     }
+}
+
+}  // namespace
+}  // namespace fh::maps
+
+namespace fh::maps {
+namespace {
+
+std::vector<地形区> ShippedTerrain() {
+    auto z = 读地形文件(std::filesystem::path(FH_SOURCE_DIR) / "data/terrain.txt");
+    EXPECT_TRUE(z) << z.message();
+    return z ? *z : std::vector<地形区>{};
+}
+
+// Whether the segment a-b passes through the zone: an end inside, or an edge crossed.
+bool Crosses(const 地形区& z, Vec2 a, Vec2 b) {
+    if (地形区含(z, a) || 地形区含(z, b)) return true;
+    auto side = [](Vec2 o, Vec2 p, Vec2 q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
+    const size_t n = z.points.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 c = z.points[i], d = z.points[(i + 1) % n];
+        if (side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0) return true;
+    }
+    return false;
+}
+
+TEST(ShippedMaps, NoPlaceSitsInsideATerrainZone) {
+    const auto zones = ShippedTerrain();
+    ASSERT_FALSE(zones.empty());
+    for (const 地点& p : ShippedPlaces())
+        for (const 地形区& z : zones) EXPECT_FALSE(地形区含(z, {p.x, p.y})) << p.name << " in " << z.name;
+}
+
+TEST(ShippedMaps, TutorialMarchFromHanzhongToJietingCrossesTerrain) {
+    const auto places = ShippedPlaces();
+    Vec2 a, b;
+    for (const 地点& p : places) {
+        if (p.name == "汉中") a = {p.x, p.y};
+        if (p.name == "街亭") b = {p.x, p.y};
+    }
+    bool crossed = false;
+    for (const 地形区& z : ShippedTerrain()) crossed = crossed || Crosses(z, a, b);
+    EXPECT_TRUE(crossed);
 }
 
 }  // namespace
