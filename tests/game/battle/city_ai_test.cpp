@@ -702,5 +702,35 @@ TEST(CityAiBattle, TheSameSeedGivesTheSameBattle) {
     EXPECT_NE(a.hashes, 观战(8, 900).hashes);
 }
 
+TEST(CityAiBattle, InTheTrialTheBlocOnlyEverFightsThePlayer) {
+    Ref<战役> m = fixture::试验地图();
+    for (const auto& c : *m->listCd)
+        if (c->所属 == 1) c->所属 = 城ai::k试炼玩家;
+    m->player = 城ai::k试炼玩家;
+    fixture::选项 opt;
+    opt.战役模式 = 3;
+    fixture::试验战场 b(m, opt);
+    全局& o = b.o();
+    for (const auto& g : *o.listGx) g->暴露 = true;
+    std::vector<int> owners;
+    for (城* c : o.listC) owners.push_back(c->S->所属);
+    int taken = 0, lost = 0;
+    for (int f = 0; f < 60 * 300 && !o.已分胜负(); ++f) {
+        b.帧(1);
+        for (size_t i = 0; i < o.listC.size(); ++i) {
+            const int now = o.listC[i]->S->所属, was = owners[i];
+            if (now == was) continue;
+            if (was != 0 && now != 0) {
+                EXPECT_TRUE(was == 城ai::k试炼玩家 || now == 城ai::k试炼玩家) << was << " -> " << now;
+            }
+            if (now != 城ai::k试炼玩家 && now != 0) ++taken;
+            if (was == 城ai::k试炼玩家) ++lost;
+            owners[i] = now;
+        }
+    }
+    EXPECT_GT(taken, 0) << "the bloc takes cities";
+    EXPECT_GT(lost, 0) << "from the player";
+}
+
 }  // namespace
 }  // namespace fh
