@@ -5,6 +5,9 @@
 #include <set>
 #include <string>
 
+#include "game/battle/dispatch_fixture.h"
+#include "game/battle/terrain.h"
+
 namespace fh {
 namespace {
 
@@ -64,3 +67,27 @@ TEST(TerrainData, ShippedSceneHasEveryKindAndPoisonLiesSouth) {
 
 }  // namespace
 }  // namespace fh
+
+namespace fh::dispatch_test {
+namespace {
+
+using SceneTerrainTest = BattleTest;
+
+TEST_F(SceneTerrainTest, ABuiltPieceCostsTheRoadsThatCrossIt) {
+    城* a = City(1, 10, 0, 0);
+    城* b = City(2, 10, 10, 0);
+    城* c = City(2, 10, 0, 10);
+    // A diamond across the line a-b only; given clockwise on purpose.
+    auto zones = 读地形数据("山\t0.5\t0.4\t岭\t5,2 6,0 5,-2 4,0\n", "t.txt");
+    ASSERT_TRUE(zones) << zones.message();
+    地形* z = 建地形块(nullptr, (*zones)[0]);
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->terrain, 2);
+    EXPECT_FLOAT_EQ(z->损伤, 0.4f);
+    路::初始化();
+    EXPECT_NEAR(路::C(a->邻城, b->S->id), 10 + 0.4f * 20 + 1, 1e-3f);
+    EXPECT_NEAR(路::C(a->邻城, c->S->id), 10, 1e-3f);
+}
+
+}  // namespace
+}  // namespace fh::dispatch_test
