@@ -19,6 +19,8 @@ namespace {
 
 // A road of length 0 would make every score infinite; such a road counts as a very short one.
 constexpr float k最短路 = 0.01f;
+// 前线 never exceeds this; a larger value read from a damaged save must not wrap when one is added.
+constexpr int k无前线 = 10;
 
 全局* O() {
     return 全局::O;
@@ -124,7 +126,7 @@ int 期望守军3(城& c, const 国x* gg, bool 禁空) {
 
 int 前线检测(城& c) {
     城Data& s = *c.S;
-    s.前线 = 10;
+    s.前线 = k无前线;
     for (const 路& r : c.邻城) {
         城* n = 城::由id(r.id);
         if (!n || n == &c || n->S->毒圈) continue;
@@ -132,14 +134,14 @@ int 前线检测(城& c) {
             s.前线 = 0;
             break;
         }
-        s.前线 = std::min(s.前线, n->S->前线 + 1);
+        s.前线 = std::min(s.前线, std::min(n->S->前线, k无前线) + 1);
     }
     return s.前线;
 }
 
 int 前线检测3(城& c, bool 禁空) {
     城Data& s = *c.S;
-    s.前线 = 10;
+    s.前线 = k无前线;
     for (const 路& r : c.邻城) {
         城* n = 城::由id(r.id);
         if (!n || n == &c) continue;
@@ -151,7 +153,7 @@ int 前线检测3(城& c, bool 禁空) {
             s.前线 = 0;
             break;
         } else {
-            candidate = n->S->前线 + 1;
+            candidate = std::min(n->S->前线, k无前线) + 1;
         }
         s.前线 = std::min(s.前线, candidate);
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -152,6 +153,7 @@ TEST_F(CityAi, FrontCheckTable) {
         {"own neighbours: nearest front plus one", {{1, 4}, {1, 1}}, 2},
         {"an ally counts like an own city", {{3, 2}}, 3},
         {"a poisoned enemy is skipped", {{2, 0, true}, {1, 5}}, 6},
+        {"a damaged front value does not wrap", {{1, std::numeric_limits<int>::max()}}, 10},
     };
     for (const auto& k : cases) {
         ClearMap();
