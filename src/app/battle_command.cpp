@@ -221,6 +221,8 @@ int RunBattle(const Options& opt, std::ostream& out, std::ostream& err) {
     无窗战场 battle;
     全局& o = battle.o();
     battle.挂HUD();
+    // The shipped maps share the scene's terrain zones; the test map (0) is laid out without them.
+    if (m->id != 0) battle.建场景地形();
     脚本划线 input;
     设置划线输入(&input);
     struct 复原 {

@@ -1,5 +1,5 @@
-// The window's battle view until the screens exist: a battle on the demo map with the player's faction
-// chosen, the map camera and the map input.
+// The window's battle view until the screens exist: a battle on the tutorial map with the player's
+// faction, the map camera and the map input.
 
 #include <memory>
 
@@ -15,7 +15,9 @@
 #include "game/battle/global.h"
 #include "game/battle/input.h"
 #include "game/battle/map_draw.h"
+#include "game/battle/terrain_data.h"
 #include "game/battle/troop.h"
+#include "records/map_load.h"
 
 namespace fh::app {
 
@@ -48,8 +50,16 @@ void BuildBattleView(Stage& stage) {
     o->兵表 = GameObject::Create("兵表");
     o->漂浮容器 = GameObject::Create("漂浮容器");
     o->关卡国家兵种初始化();
+    // The tutorial map on the scene's shared terrain; the demo map with its own zones when the package
+    // maps or the terrain file are missing.
     GameObject* 地形表 = GameObject::Create("地形");
-    for (const 演示地形& z : 演示地形表()) 建地形区(地形表, z.kind, z.center, z.size);
+    Ref<战役> map;
+    if (auto m = Load战役文件(101); m && 建场景地形(地形表) > 0) map = std::move(m).value();
+    if (!map) {
+        Log::Info("教程地图或地形数据不可用, 改用演示地图");
+        map = 演示地图();
+        for (const 演示地形& z : 演示地形表()) 建地形区(地形表, z.kind, z.center, z.size);
+    }
 
     InputX* in = go->AddComponent<InputX>();
     in->cameraX = cam;
@@ -61,9 +71,9 @@ void BuildBattleView(Stage& stage) {
     o->战役模式 = 1;  // campaign rules: the map's player leads, no faction choice
     o->难度 = 0;
     o->游戏状态初始化(false, false);
-    o->当前战役 = 演示地图();
+    o->当前战役 = map;
     o->地图初始化(false);
-    if (o->listC.empty()) Log::Error("演示地图没有城市");
+    if (o->listC.empty()) Log::Error("地图没有城市");
     画全图道路(*o);
     in->FitCamera();
 }

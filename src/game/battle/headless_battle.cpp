@@ -6,6 +6,7 @@
 #include "game/battle/city.h"
 #include "game/battle/global.h"
 #include "game/battle/hud_rules.h"
+#include "game/battle/terrain_data.h"
 #include "game/battle/troop.h"
 #include "game/skills/skill_live.h"
 #include "records/nrbf/nrbf.h"
@@ -49,6 +50,10 @@ Result<void> 无窗战场::开局(const Ref<战役>& map, int 战役模式, int 
     o_->地图初始化(false);
     if (o_->listC.empty()) return Err("地图没有城市：" + std::string(std::string_view(map->name)));
     return Ok();
+}
+
+int 无窗战场::建场景地形() {
+    return fh::建场景地形(GameObject::Create("地形"));
 }
 
 void 无窗战场::帧(float dt) {

@@ -36,6 +36,9 @@ class 无窗战场 {
     void 帧(float dt = 1.f / 60.f);
     // Adds the HUD's rules (游戏Panel) to the battle; call before 开局.
     void 挂HUD();
+    // Builds the scene's terrain zones from the package's terrain file; call before 开局, so the roads
+    // see them. Returns the number of zones.
+    int 建场景地形();
     // Offers taken by 帧.
     int 领奖次数() const { return 领奖_; }
 
