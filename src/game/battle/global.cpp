@@ -113,6 +113,8 @@ void 全局::游戏状态初始化(bool save, bool td) {
     关卡国家兵种初始化();
     清除();
     if (!td) 各时间清零();
+    // An earlier battle's snapshot would credit negative slices; a load brings its own.
+    if (!save && !td) sy = nullptr;
     if (输入重置) 输入重置();
     所选城 = nullptr;
     success = false;
@@ -225,11 +227,6 @@ Result<void> 全局::CopyFile(const std::string& sourcePath, const std::string& 
 Result<void> 全局::TestCopy关卡(const std::string& nameX) {
     return CopyFile(BinaryDataMgr::DATA_BINARY_PATH() + nameX + BinaryDataMgr::kExtension,
                     PrivateDataDir().string() + "/Binary/", nameX + BinaryDataMgr::kExtension);
-}
-
-void Exp处理(全局& g, const Ref<PlayerData>& pd) {
-    (void)g;
-    (void)pd;
 }
 
 }  // namespace fh

@@ -240,7 +240,7 @@ class 全局 : public Component {
 // One monthly point of the statistics series: the player faction's figures now.
 void 数据串Add(数据串& sj);
 
-// The experience of a finished battle; comes with the battle-save issue and does nothing yet.
+// Credits the battle's experience and lifetime totals to `pd` and saves it (experience.cpp).
 void Exp处理(全局& g, const Ref<PlayerData>& pd);
 
 }  // namespace fh
