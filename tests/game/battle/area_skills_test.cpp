@@ -171,3 +171,30 @@ TEST_F(AreaSkillsTest, BrokenBuffListGivesNeutralResults) {
 
 }  // namespace
 }  // namespace fh::test
+
+namespace fh::test {
+namespace {
+
+TEST_F(AreaSkillsTest, CityBuffMultipliesTheDefendersBonusOnly) {
+    struct Case {
+        float leader;  // the defender leader's percent bonus of 53, 0 for none
+        bool buff;
+        float expect;
+    };
+    const Case cases[] = {{0.1f, true, 0.12f}, {0.1f, false, 0.1f}, {0, true, 0}};
+    for (const auto& k : cases) {
+        Reset();
+        if (k.leader != 0) Skill(2, 53, true, {k.leader});
+        城* c = City(0, 2, 100, {0, 0});
+        if (k.buff) {
+            auto b = New<城buffX>();
+            b->xg->push_back(New<效果>(53, true, std::vector<float>{0.2f}));
+            c->S->buffs->push_back(b);
+        }
+        EXPECT_NEAR(兵::技能战力(53, 2, 1, nullptr, nullptr, c, nullptr), k.expect, 1e-5)
+            << k.leader << k.buff;
+    }
+}
+
+}  // namespace
+}  // namespace fh::test
