@@ -190,5 +190,24 @@ TEST_F(Buildings, FreeBuildingSkillBuildsEveryUnbuiltSlotWithoutItsEffect) {
     EXPECT_EQ(c->S->基础max, 50);
 }
 
+TEST_F(Buildings, TroopTypeSkillChangesTheTypeOnlyWhenTroopTypesAreOn) {
+    struct 例 {
+        bool 禁止兵种;
+        bool changed;
+    };
+    for (const 例& k : {例{true, false}, 例{false, true}}) {
+        o->mode->禁止兵种 = k.禁止兵种;
+        城* c = Fresh(1, 0);
+        c->S->兵种 = 0;
+        auto j = New<技能>();
+        j->效果s->push_back(New<效果>(32, false, std::initializer_list<float>{2}));
+        Person p;
+        p.lj->push_back(j);
+        R.技能免费建筑(*c, p);
+        EXPECT_EQ(c->S->兵种 != 0, k.changed) << k.禁止兵种;
+        EXPECT_EQ(R.建筑总数(*c), 0) << "no building from a troop-type effect";
+    }
+}
+
 }  // namespace
 }  // namespace fh::city_test
