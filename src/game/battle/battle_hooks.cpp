@@ -1,6 +1,7 @@
 #include "game/battle/battle_hooks.h"
 
 #include "game/battle/area_skills.h"
+#include "game/battle/buildings.h"
 #include "game/battle/city.h"
 #include "game/battle/city_ai.h"
 
@@ -14,18 +15,17 @@ int BuildingHooks::有建筑(const 城& c, int kind) const {
 }
 
 namespace {
-BuildingHooks default建筑;
 PoisonHooks default毒圈;
 FogHooks default迷雾;
 }  // namespace
 
 BattleHooks& Hooks() {
-    static BattleHooks h{&default建筑, &default毒圈, &default迷雾, &默认城AI(), &默认区域()};
+    static BattleHooks h{&默认建筑(), &default毒圈, &default迷雾, &默认城AI(), &默认区域()};
     return h;
 }
 
 void ResetHooks() {
-    Hooks() = BattleHooks{&default建筑, &default毒圈, &default迷雾, &默认城AI(), &默认区域()};
+    Hooks() = BattleHooks{&默认建筑(), &default毒圈, &default迷雾, &默认城AI(), &默认区域()};
 }
 
 int 城::有建筑(int id) const {
