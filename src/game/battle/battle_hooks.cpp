@@ -4,6 +4,7 @@
 #include "game/battle/buildings.h"
 #include "game/battle/city.h"
 #include "game/battle/city_ai.h"
+#include "game/battle/fog.h"
 
 namespace fh {
 
@@ -16,16 +17,16 @@ int BuildingHooks::有建筑(const 城& c, int kind) const {
 
 namespace {
 PoisonHooks default毒圈;
-FogHooks default迷雾;
 }  // namespace
 
 BattleHooks& Hooks() {
-    static BattleHooks h{&默认建筑(), &default毒圈, &default迷雾, &默认城AI(), &默认区域()};
+    static BattleHooks h{&默认建筑(), &default毒圈, &默认迷雾(), &默认城AI(), &默认区域()};
     return h;
 }
 
 void ResetHooks() {
-    Hooks() = BattleHooks{&默认建筑(), &default毒圈, &default迷雾, &默认城AI(), &默认区域()};
+    默认迷雾().复位();
+    Hooks() = BattleHooks{&默认建筑(), &default毒圈, &默认迷雾(), &默认城AI(), &默认区域()};
 }
 
 int 城::有建筑(int id) const {

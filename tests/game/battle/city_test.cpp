@@ -172,6 +172,8 @@ TEST_F(CityTest, FogRevealsAFactionInSight) {
 }
 
 TEST_F(CityTest, NoFogStepWithoutAFogSystem) {
+    FogHooks passive;  // the do-nothing base, as a battle without a fog system has
+    Hooks().迷雾 = &passive;
     o->foging = true;
     o->战役模式 = 3;
     o->player = 41;
