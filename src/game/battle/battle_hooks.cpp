@@ -5,6 +5,7 @@
 #include "game/battle/city.h"
 #include "game/battle/city_ai.h"
 #include "game/battle/fog.h"
+#include "game/battle/poison_circle.h"
 
 namespace fh {
 
@@ -15,18 +16,15 @@ int BuildingHooks::有建筑(const 城& c, int kind) const {
     return -1;
 }
 
-namespace {
-PoisonHooks default毒圈;
-}  // namespace
-
 BattleHooks& Hooks() {
-    static BattleHooks h{&默认建筑(), &default毒圈, &默认迷雾(), &默认城AI(), &默认区域()};
+    static BattleHooks h{&默认建筑(), &默认毒圈(), &默认迷雾(), &默认城AI(), &默认区域()};
     return h;
 }
 
 void ResetHooks() {
     默认迷雾().复位();
-    Hooks() = BattleHooks{&默认建筑(), &default毒圈, &默认迷雾(), &默认城AI(), &默认区域()};
+    默认毒圈().复位();
+    Hooks() = BattleHooks{&默认建筑(), &默认毒圈(), &默认迷雾(), &默认城AI(), &默认区域()};
 }
 
 int 城::有建筑(int id) const {
