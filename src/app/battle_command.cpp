@@ -12,6 +12,7 @@
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "game/battle/battle_save.h"
 #include "game/battle/city.h"
 #include "game/battle/commands.h"
 #include "game/battle/global.h"
@@ -188,6 +189,12 @@ int RunBattle(const Options& opt, std::ostream& out, std::ostream& err) {
         if (!v || *v <= 0 || *v > 1e6) return fail("--seconds 需要一个 0 到 1000000 之间的正数");
         seconds = *v;
     }
+    double saveAt = -1;
+    if (const std::string* s = arg("--save-at")) {
+        auto v = ParseNumber(*s);
+        if (!v || *v <= 0 || *v > seconds) return fail("--save-at 需要一个 0 到 --seconds 之间的正数");
+        saveAt = *v;
+    }
     int 难度 = 0;
     if (const std::string* s = arg("--difficulty")) {
         auto v = ParseInt(*s);
@@ -268,6 +275,11 @@ int RunBattle(const Options& opt, std::ostream& out, std::ostream& err) {
         }
         battle.帧(kFrame);
         t += kFrame;
+        if (saveAt > 0 && t + 1e-6 >= saveAt) {
+            saveAt = -1;
+            if (auto r = 存档::Save(o); !r) return fail("保存失败：" + r.message());
+            if (auto r = 存档::Load(o); !r) return fail("读档失败：" + r.message());
+        }
         if (t + 1e-6 >= 60.0 * minute) {
             char hash[20];
             std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(状态哈希(o)));
@@ -297,7 +309,7 @@ int RunBattle(const Options& opt, std::ostream& out, std::ostream& err) {
 Command BattleCommand() {
     return {"battle",
             "(--map N | --map-file PATH) [--seed S] [--seconds T] [--player N | --observe] [--script FILE] "
-            "[--difficulty D]",
+            "[--difficulty D] [--save-at T2]",
             "无窗口运行一场战斗, 每个游戏分钟输出状态哈希, 最后输出胜者",
             {{"--map", true},
              {"--map-file", true},
@@ -306,7 +318,8 @@ Command BattleCommand() {
              {"--player", true},
              {"--observe", false},
              {"--script", true},
-             {"--difficulty", true}},
+             {"--difficulty", true},
+             {"--save-at", true}},
             RunBattle};
 }
 
