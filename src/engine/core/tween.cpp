@@ -221,6 +221,7 @@ Tween MakeTween(std::function<T()> get, std::function<void(T)> set, T end, float
     v->end = end;
     TweenState* raw = s.get();
     s->capture = [v, get, raw] {
+        (void)raw;  // read by the float form only
         if constexpr (std::is_same_v<T, float>) {
             if (raw->from) {
                 v->start = *raw->from;

@@ -85,7 +85,6 @@ class TriggerCollider : public Component {
     int layer_;
     Motion motion_;
     int order_;
-    bool placed_ = false;
     Vec2 pose_{};
     float angle_ = 0;
 };
