@@ -8,6 +8,7 @@
 
 #include "engine/core/physics/trigger_world.h"
 #include "engine/sdl/components.h"
+#include "game/battle/draw_parts.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
 
@@ -17,18 +18,6 @@ namespace {
 
 constexpr int kOrder体 = 10;
 constexpr int kOrder标 = 20;
-
-SpriteRenderer* 精灵(GameObject& parent, const char* name, gfx::Shape shape, Vec2 size, Color c, int order,
-                     Vec3 at = {}) {
-    GameObject* g = parent.AddChild(name);
-    g->localPosition = at;
-    auto* s = g->AddComponent<SpriteRenderer>();
-    (*s)->shape = shape;
-    (*s)->size = size;
-    (*s)->baseColor = c;
-    (*s)->sortingOrder = order;
-    return s;
-}
 
 WorldText* 文字(GameObject& parent, const char* name, Vec3 at, float height) {
     GameObject* g = parent.AddChild(name);

@@ -6,6 +6,7 @@
 
 #include "engine/core/physics/trigger_world.h"
 #include "engine/sdl/components.h"
+#include "game/battle/draw_parts.h"
 #include "game/battle/troop_detail.h"
 
 namespace fh {
@@ -24,18 +25,6 @@ constexpr std::array<Color, 6> k类型色{{{0.85f, 0.85f, 0.85f, 1},
                                         {0.6f, 0.6f, 0.6f, 1}}};
 constexpr std::array<gfx::Shape, 6> k类型形{gfx::Shape::Circle,  gfx::Shape::Diamond, gfx::Shape::Flag,
                                             gfx::Shape::Polygon, gfx::Shape::Rect,    gfx::Shape::Ring};
-
-SpriteRenderer* 精灵(GameObject& parent, const char* name, gfx::Shape shape, Vec2 size, Color base, int order,
-                     Vec3 at = {}) {
-    GameObject* g = parent.AddChild(name);
-    g->localPosition = at;
-    auto* s = g->AddComponent<SpriteRenderer>();
-    (*s)->shape = shape;
-    (*s)->size = size;
-    (*s)->baseColor = base;
-    (*s)->sortingOrder = order;
-    return s;
-}
 
 void 建兵(GameObject& go) {
     if (physics::TriggerWorld* w = physics::TriggerWorld::Current()) {
