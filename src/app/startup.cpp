@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "app/screens.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -48,6 +49,7 @@ void RegisterGameSteps() {
     注册领袖迁移();  // the profile migration brings old leader records up to date
     绑定战场查询();  // the skill catalogue's reward offer and texts read the running battle
     AddStartupStep("玩家档案", 全局::档案启动);  // the game manager's first-frame profile steps
+    RegisterScreens();
 }
 // Every text the game's tables can show goes into the font atlas up front, so the atlas is built once.
 void RegisterGameTexts() {

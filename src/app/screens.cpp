@@ -1,0 +1,12 @@
+#include "app/screens.h"
+
+namespace fh::app {
+
+void RegisterScreens() {
+    RegisterBeginShots();
+    RegisterChoiceShots();
+    RegisterHudShots();
+    RegisterNoticeShots();
+}
+
+}  // namespace fh::app

@@ -1,0 +1,16 @@
+#pragma once
+// The screens the shot command can draw, registered by the screens' owners, one function each.
+
+namespace fh::app {
+
+void RegisterScreens();
+// Start screen and mode choice.
+void RegisterBeginShots();
+// Level, leader choice and the leader widget.
+void RegisterChoiceShots();
+// The battle HUD over a battle.
+void RegisterHudShots();
+// Notices and popups.
+void RegisterNoticeShots();
+
+}  // namespace fh::app
