@@ -14,6 +14,8 @@
 
 namespace fh {
 class Stage;
+class 全局;
+class InputX;
 }
 
 namespace fh::app {
@@ -69,7 +71,16 @@ int RunWindow(const Options& options, std::ostream& out, std::ostream& err);
 void BuildTestScene(Stage& stage);
 void ClearTestScene();
 
-// A battle on the demo map with the player's faction chosen, its camera and map input (battle_view.cpp).
+// The objects every screen and battle lives with: the map camera, the game manager with its map input, the
+// scene's terrain and the templates (battle_view.cpp). Runs the manager's first frame.
+struct GameScene {
+    全局* manager = nullptr;
+    InputX* input = nullptr;
+    bool terrain = false;  // the shared terrain loaded (else the demo map's zones stand in)
+};
+GameScene BuildGameScene(Stage& stage);
+// The game scene with a battle on the tutorial map (the demo map without package data), the player's
+// faction leading.
 void BuildBattleView(Stage& stage);
 
 // What the window opens after start-up; the battle view until the screens set their own start.

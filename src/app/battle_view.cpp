@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/engine_audio.h"
 #include "engine/core/log.h"
 #include "engine/core/physics/trigger_world.h"
 #include "engine/core/random.h"
@@ -29,9 +30,10 @@ std::unique_ptr<physics::TriggerWorld>& 视图世界() {
 }
 }  // namespace
 
-void BuildBattleView(Stage& stage) {
+GameScene BuildGameScene(Stage& stage) {
+    GameScene out;
     Scene* scene = Scene::Current();
-    if (!scene) return;
+    if (!scene) return out;
     视图世界() = std::make_unique<physics::TriggerWorld>();
     scene->SetTriggerPhase(视图世界().get());
     城::注册模板();
@@ -46,27 +48,41 @@ void BuildBattleView(Stage& stage) {
     GameObject* go = GameObject::Create("全局");
     全局* o = go->AddComponent<全局>();
     全局::O = o;
+    接上声音(*o, stage.audio());
     o->城表 = GameObject::Create("城表");
     o->兵表 = GameObject::Create("兵表");
     o->漂浮容器 = GameObject::Create("漂浮容器");
     o->关卡国家兵种初始化();
-    // The tutorial map on the scene's shared terrain; the demo map with its own zones when the package
-    // maps or the terrain file are missing.
+    // The scene's shared terrain under every shipped map; the demo map's own zones when it is missing.
     GameObject* 地形表 = GameObject::Create("地形");
-    Ref<战役> map;
-    if (auto m = Load战役文件(101); m && 建场景地形(地形表) > 0) map = std::move(m).value();
-    if (!map) {
-        Log::Info("教程地图或地形数据不可用, 改用演示地图");
-        map = 演示地图();
+    out.terrain = 建场景地形(地形表) > 0;
+    if (!out.terrain) {
+        Log::Info("地形数据不可用, 改用演示地图的地形");
         for (const 演示地形& z : 演示地形表()) 建地形区(地形表, z.kind, z.center, z.size);
     }
 
     InputX* in = go->AddComponent<InputX>();
     in->cameraX = cam;
     in->输入 = &stage.input();
-    // The manager's first frame (its start-up and tables) comes before the battle, as in the game.
+    out.manager = o;
+    out.input = in;
+    // The manager's first frame (its start-up and tables) comes before any battle, as in the game.
     scene->Frame(0);
+    return out;
+}
 
+void BuildBattleView(Stage& stage) {
+    GameScene g = BuildGameScene(stage);
+    if (!g.manager) return;
+    全局* o = g.manager;
+    // The tutorial map; the demo map when the package maps or the terrain are missing.
+    Ref<战役> map;
+    if (g.terrain)
+        if (auto m = Load战役文件(101)) map = std::move(m).value();
+    if (!map) {
+        Log::Info("教程地图不可用, 改用演示地图");
+        map = 演示地图();
+    }
     Random::Seed(1);
     o->战役模式 = 1;  // campaign rules: the map's player leads, no faction choice
     o->难度 = 0;
@@ -75,7 +91,7 @@ void BuildBattleView(Stage& stage) {
     o->地图初始化(false);
     if (o->listC.empty()) Log::Error("地图没有城市");
     画全图道路(*o);
-    in->FitCamera();
+    g.input->FitCamera();
 }
 
 }  // namespace fh::app
