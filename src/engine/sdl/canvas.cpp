@@ -219,6 +219,8 @@ Key MapKey(SDL_Keycode k) {
             return Key::Y;
         case SDLK_z:
             return Key::Z;
+        case SDLK_r:
+            return Key::R;
         default:
             break;
     }

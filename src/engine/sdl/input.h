@@ -48,6 +48,7 @@ enum class Key : uint8_t {
     X,
     Y,
     Z,
+    R,
     F1,
     F2,
     F3,
