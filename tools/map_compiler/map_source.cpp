@@ -118,6 +118,12 @@ struct 势力源 {
     std::vector<int> 属性;
 };
 
+// A compiled map is the same bytes on every build: its dates are fixed, not the clock's at build time
+// (which made every rebuild of the data a different battle state).
+DateTime 编译日期() {
+    return DateTime::FromParts(2020, 1, 1);
+}
+
 }  // namespace
 
 Result<std::vector<地点>> 读地点表(std::string_view text, std::string_view fileName) {
@@ -160,6 +166,7 @@ Result<Ref<战役>> 编译地图(std::string_view text, std::string_view fileNam
 
     auto m = New<战役>();
     m->author = "官方";
+    m->创建时间 = 编译日期();
     bool 有id = false, 有名 = false;
     int 玩家行 = 0;
     std::map<int, 势力源> 势力;
@@ -354,7 +361,8 @@ Result<Ref<战役>> 编译地图(std::string_view text, std::string_view fileNam
         }
         const 势力源& s = it->second;
         auto p = New<Person>();
-        p->id = 当前本地时间();
+        // Distinct for every map and faction, so a map leader kept in the roster never meets another.
+        p->id = 编译日期().AddTicks(int64_t{m->id} * 100 + id);
         p->NameX = s.领袖;
         p->pic = s.领袖;
         p->mode = 1;
