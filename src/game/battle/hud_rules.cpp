@@ -7,12 +7,14 @@
 #include <iterator>
 #include <limits>
 
+#include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/battle/city.h"
 #include "game/battle/commands.h"
 #include "game/battle/faction.h"
 #include "game/battle/global.h"
+#include "game/battle/input.h"
 #include "game/battle/manager_hud.h"
 #include "game/battle/troop.h"
 #include "game/skills/person_rules.h"
@@ -105,6 +107,9 @@ void 游戏Panel::Awake() {
 }
 
 void 游戏Panel::OnDestroy() {
+    // A HUD destroyed without being left (a new scene) does not keep the device awake either.
+    if (醒着_) Device::SetSleepTimeout(手机原始睡眠设置);
+    醒着_ = false;
     if (g_current == this) g_current = nullptr;
     if (全局::O && 全局::O->hud == this) 全局::O->hud = nullptr;
 }
@@ -149,6 +154,11 @@ std::string 游戏Panel::时间文字() const {
 void 游戏Panel::ShowMe() {
     全局* o = 全局::O;
     if (!o) return;
+    if (!醒着_) {
+        手机原始睡眠设置 = Device::SleepTimeout();
+        醒着_ = true;
+    }
+    Device::SetSleepTimeout(Device::kNeverSleep);
     奖励.shown = false;
     地图名.text = o->mapName;
     派兵标签();
@@ -189,8 +199,15 @@ void 游戏Panel::清理() {
 }
 
 void 游戏Panel::退出() {
+    if (醒着_) Device::SetSleepTimeout(手机原始睡眠设置);
+    醒着_ = false;
+    if (InputX::O && InputX::O->剑标) InputX::O->剑标->SetPosition({100, 100, 0});
     Time::timeScale = 1;
-    gameObject().SetActive(false);
+    已离开 = true;
+    if (离开)
+        离开();
+    else
+        gameObject().SetActive(false);
 }
 
 void 游戏Panel::时间b() {
@@ -818,7 +835,7 @@ namespace {
 // The HUD while it is shown: a HUD left for the system menu or the faction screen is not there.
 游戏Panel* hud() {
     游戏Panel* h = 全局::O ? 游戏Panel::Current() : nullptr;
-    return h && h->gameObject().activeInHierarchy() ? h : nullptr;
+    return h && !h->已离开 && h->gameObject().activeInHierarchy() ? h : nullptr;
 }
 }  // namespace
 
@@ -878,7 +895,14 @@ void 退出() {
     if (游戏Panel* h = hud()) h->退出();
 }
 void 显示() {
-    if (游戏Panel* h = 全局::O ? 游戏Panel::Current() : nullptr) h->gameObject().SetActive(true);
+    if (HUD显示()) {
+        HUD显示()();
+        return;
+    }
+    if (游戏Panel* h = 全局::O ? 游戏Panel::Current() : nullptr) {
+        h->已离开 = false;
+        h->gameObject().SetActive(true);
+    }
 }
 void 时间label(const std::string& s) {
     if (游戏Panel* h = hud()) h->时间.text = s;
@@ -932,6 +956,9 @@ void 判断教程() {
 }
 void mode调节() {
     if (游戏Panel* h = hud()) h->mode调节();
+}
+void 地图名label(const std::string& s) {
+    if (游戏Panel* h = hud()) h->地图名.text = s;
 }
 
 }  // namespace hudcall

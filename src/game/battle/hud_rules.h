@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,12 @@ class 游戏Panel : public Component {
     int 统计mode = 0;
     int 选择的国家 = 0;
     int 倍速级 = 2;
+    // The device's sleep time-out found when the HUD was shown, put back when it is left.
+    int 手机原始睡眠设置 = 0;
+    // How the HUD leaves: the screen fades out and is destroyed. Without one the object is deactivated.
+    std::function<void()> 离开;
+    // Left through 退出 and not shown again: the battle's calls no longer reach it.
+    bool 已离开 = false;
 
     // ---- Showing and leaving ----
     // The labels and groups when the HUD appears.
@@ -192,6 +199,7 @@ class 游戏Panel : public Component {
     void 亲征标签();
     // One speed step down (−1) or up (+1), stored in the settings.
     void 换速(int d);
+    bool 醒着_ = false;  // the device is kept awake by this HUD
 };
 
 // The battle's calls on the HUD beyond manager_hud.h; each does nothing without a HUD.
@@ -200,6 +208,7 @@ void 更新庆典();
 void 右下按钮调节();
 void 判断教程();
 void mode调节();
+void 地图名label(const std::string& s);
 }  // namespace hudcall
 
 }  // namespace fh

@@ -372,7 +372,10 @@ void 全局::地图初始化(bool td) {
     定都城(*this);
     放相机(*this);
 
-    if (!select && !mapping) 势力确定初始化(td);
+    if (!select && !mapping) {
+        势力确定初始化(td);
+        hudcall::判断教程();
+    }
     开局最终处理();
 }
 
@@ -417,6 +420,11 @@ void 全局::技能结算开局总(int 所属) {
 }
 
 void 全局::开局最终处理() {
+    if (!mapping) {
+        hudcall::地图名label(mapName);
+        hudcall::更新庆典();
+        hudcall::右下按钮调节();
+    }
     for (城* c : listC) {
         if (!c->S->buffs) c->S->buffs = List<Ref<城buffX>>::New();
         c->变();
