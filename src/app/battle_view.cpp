@@ -13,6 +13,7 @@
 #include "engine/sdl/stage.h"
 #include "game/battle/city.h"
 #include "game/battle/demo_map.h"
+#include "game/battle/fog.h"
 #include "game/battle/global.h"
 #include "game/battle/input.h"
 #include "game/battle/map_draw.h"
@@ -60,6 +61,9 @@ GameScene BuildGameScene(Stage& stage) {
         Log::Info("地形数据不可用, 改用演示地图的地形");
         for (const 演示地形& z : 演示地形表()) 建地形区(地形表, z.kind, z.center, z.size);
     }
+
+    // Dark over what the player cannot see while the fog is on; draws nothing otherwise.
+    建迷雾幕();
 
     InputX* in = go->AddComponent<InputX>();
     in->cameraX = cam;

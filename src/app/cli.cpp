@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "app/screens.h"
 
 namespace fh::app {
 
@@ -145,6 +146,8 @@ int RunShot(const Options& o, std::ostream& out, std::ostream& err) {
         return 2;
     }
     std::string screen = o.args.contains("--screen") ? o.args.at("--screen") : "";
+    // The screens register at start-up, which has not run yet.
+    RegisterScreens();
     if (!screen.empty() && !HasShotScreen(screen)) {
         err << "fenghuo: 未知的界面: " << screen << "\n";
         return 2;

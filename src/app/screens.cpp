@@ -7,6 +7,7 @@ void RegisterScreens() {
     RegisterChoiceShots();
     RegisterHudShots();
     RegisterNoticeShots();
+    RegisterFogShots();
 }
 
 }  // namespace fh::app

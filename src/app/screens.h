@@ -12,5 +12,7 @@ void RegisterChoiceShots();
 void RegisterHudShots();
 // Notices and popups.
 void RegisterNoticeShots();
+// The fog's veil over a battle.
+void RegisterFogShots();
 
 }  // namespace fh::app

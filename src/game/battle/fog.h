@@ -6,6 +6,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/vec.h"
+#include "engine/sdl/components.h"
 #include "game/battle/battle_hooks.h"
 
 namespace fh {
@@ -42,6 +43,34 @@ class 战争迷雾 final : public FogHooks {
 
 // The fog installed in Hooks() by default.
 战争迷雾& 默认迷雾();
+
+// The disc's picture: a dark veil over the map outside the vision disc, fading to clear over a soft edge
+// just inside it, so nothing out of sight shows and the player's leader stands in the light.
+class 迷雾幕绘制 final : public gfx::Renderer {
+  public:
+    using Renderer::Renderer;
+    战争迷雾* fog = nullptr;
+    Color 颜色{0.03f, 0.04f, 0.06f, 0.85f};
+    float 柔边 = 2.5f;  // world units over which the veil fades in, ending at the disc's rim
+    // The disc's radius as drawn: 1.5 world units at the disc's scale, r before its first frame.
+    float 半径() const;
+    // Where the veil is drawn: the view when the stage has one, else this square around the disc.
+    float 无视图半宽 = 200;
+    // Drawn while the fog is shown and the map has not been revealed.
+    bool 显示中() const;
+    void Draw(gfx::DrawList& out) const override;
+};
+
+// The scene object of the veil: drawn above the map (sorting layer 1) and under the UI. Its frame is the
+// fog's frame, taken only while the fog is shown, so the disc's first frame comes after the fog is
+// switched on and fixes the disc at the radius the rule uses.
+class 迷雾幕 final : public RendererComponent<迷雾幕绘制> {
+  public:
+    void Update(float dt) override;
+};
+
+// Adds the veil of `fog` (the default fog when null) under parent.
+迷雾幕* 建迷雾幕(GameObject* parent = nullptr, 战争迷雾* fog = nullptr);
 
 // Registers "UI/工具/门城", the marker the trial puts on its gate city (an object with a DoorCity).
 void 注册门城模板();
