@@ -7,6 +7,16 @@
 
 namespace fh::widgets {
 
+namespace {
+Label::TextRewrite g_rewrite = nullptr;
+unsigned g_rewrite_generation = 0;
+}  // namespace
+
+void Label::SetTextRewrite(TextRewrite rewrite) {
+    g_rewrite = rewrite;
+    ++g_rewrite_generation;
+}
+
 Label::Label(std::string name, std::string_view text) : Widget(std::move(name)) {
     set_text(text);
 }
@@ -34,9 +44,12 @@ TextStyle Label::BaseStyle() const {
 
 const TextLayout& Label::Layout() const {
     const float width = RectSize().x;
-    if (dirty_ || width != laid_width_ || laid_generation_ != TextMeasureGeneration()) {
+    if (dirty_ || width != laid_width_ || laid_generation_ != TextMeasureGeneration() ||
+        laid_rewrite_ != g_rewrite_generation) {
         const TextStyle base = BaseStyle();
-        const auto runs = rich_text_ ? ParseRichText(text_, base) : PlainRuns(text_, base);
+        auto runs = rich_text_ ? ParseRichText(text_, base) : PlainRuns(text_, base);
+        if (g_rewrite)
+            for (auto& run : runs) run.text = g_rewrite(run.text);
         LayoutOptions options;
         options.wrap_width = wrap_ ? width : 0;
         options.box_width = width;
@@ -46,6 +59,7 @@ const TextLayout& Label::Layout() const {
         dirty_ = false;
         laid_width_ = width;
         laid_generation_ = TextMeasureGeneration();
+        laid_rewrite_ = g_rewrite_generation;
     }
     return layout_;
 }

@@ -52,6 +52,12 @@ class Label : public Widget {
     // The unwrapped text's size (layouts that fit their content use it).
     Vec2 PreferredSize() const override;
 
+    // What every label shows of its text: the UI layer installs its break-point rules here (zero-width
+    // spaces to break at). It rewrites each run's text, so rich-text tags are never touched; text()
+    // stays as assigned. Null shows the text as it is.
+    using TextRewrite = std::string (*)(std::string_view);
+    static void SetTextRewrite(TextRewrite rewrite);
+
     // Run by a click on a link when the label takes the pointer (set_raycast_target(true)).
     Action<std::string> on_link_click;
     void PointerClick(const PointerEvent& e) override;
@@ -83,6 +89,7 @@ class Label : public Widget {
     mutable unsigned preferred_generation_ = 0;
     mutable float laid_width_ = -1;
     mutable unsigned laid_generation_ = 0;
+    mutable unsigned laid_rewrite_ = 0;
 };
 
 // Draws laid-out text with its top-left at a screen point, scaled; shared by labels and charts.
