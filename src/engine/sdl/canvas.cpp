@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_internal.h>
-#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/sdl/input.h"
+#include "engine/sdl/pictures.h"
 #include "engine/sdl/sdl_init.h"
 #include "engine/widgets/controls.h"
 
@@ -100,25 +100,19 @@ struct Canvas::Impl {
         auto it = pictures.find(path);
         if (it != pictures.end()) return it->second;
         Picture pic;
-        fs::path base = PackageDataDir() / fs::path(reinterpret_cast<const char8_t*>(path.c_str()));
-        for (const char* ext : {"", ".png", ".jpg"}) {
-            fs::path f = base;
-            f += ext;
-            std::error_code ec;
-            if (!fs::is_regular_file(f, ec)) continue;
-            int n = 0;
-            unsigned char* px = stbi_load(f.string().c_str(), &pic.w, &pic.h, &n, 4);
-            if (!px) break;
+        if (auto px = pictures::Load(path)) {
+            pic.w = px->width;
+            pic.h = px->height;
             pic.texture =
                 SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, pic.w, pic.h);
             if (pic.texture) {
-                SDL_UpdateTexture(pic.texture, nullptr, px, pic.w * 4);
+                SDL_UpdateTexture(pic.texture, nullptr, px->rgba.data(), pic.w * 4);
                 SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(pic.texture, SDL_ScaleModeLinear);
+            } else {
+                Log::Once("canvas.picture:" + path, "图片贴图创建失败: " + path + ": " + SDL_GetError());
             }
-            stbi_image_free(px);
-            break;
         }
-        if (!pic.texture) Log::Once("canvas.picture:" + path, "找不到图片: " + path);
         return pictures.emplace(path, pic).first->second;
     }
 

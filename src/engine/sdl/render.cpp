@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/scene.h"
+#include "engine/sdl/pictures.h"
 #include "engine/widgets/glyphs.h"
 
 namespace fh::gfx {
@@ -77,18 +78,20 @@ Renderer::~Renderer() {
 }
 
 void Sprite::Draw(DrawList& out) const {
-    Rgba c = Tint(baseColor, color);
-    if (c.a <= 0) return;
-    Vec2 h = size * 0.5f;
-    if (!image.empty()) {
+    if (!image.empty() && pictures::Available(image)) {
+        if (color.a <= 0) return;
+        Vec2 h = (imageSize.x > 0 && imageSize.y > 0 ? imageSize : size) * 0.5f;
         float sx = flipX ? -1.f : 1.f;
         ImageQuad q{image,
                     {transform.Apply({-h.x * sx, -h.y}), transform.Apply({h.x * sx, -h.y}),
                      transform.Apply({h.x * sx, h.y}), transform.Apply({-h.x * sx, h.y})},
-                    c};
+                    color};
         out.Image(std::move(q));
         return;
     }
+    Rgba c = Tint(baseColor, color);
+    if (c.a <= 0) return;
+    Vec2 h = size * 0.5f;
     auto shape_points = [&](const std::vector<Vec2>& local) {
         std::vector<Vec2> w;
         w.reserve(local.size());
@@ -186,6 +189,18 @@ void Figure::Draw(DrawList& out) const {
     Transform2D t = transform;
     t.scale = t.scale * height;
     auto P = [&](Vec2 p) { return t.Apply(p); };
+    if (!image.empty() && pictures::Available(image)) {
+        // Square pictures; the lunge tips the soldier forward about its feet.
+        const bool attack = attacking();
+        const float lean = attack ? -14.f * kDegToRad : 0.f, cs = std::cos(lean), sn = std::sin(lean);
+        const Vec2 shift{attack ? 0.12f : 0.f, 0};
+        auto Q = [&](Vec2 p) { return P(Vec2{p.x * cs - p.y * sn, p.x * sn + p.y * cs} + shift); };
+        ImageQuad q{image, {Q({-0.5f, 0}), Q({0.5f, 0}), Q({0.5f, 1}), Q({-0.5f, 1})}, {1, 1, 1, body.a}};
+        out.Image(std::move(q));
+        Vec2 flag[4] = {Q({-0.3f, 0.62f}), Q({-0.3f, 0.98f}), Q({-0.48f, 0.93f}), Q({-0.48f, 0.72f})};
+        out.FillConvex(flag, 4, banner);
+        return;
+    }
     float k = height * std::abs(transform.scale.y);
     bool attack = attacking();
     Rgba skin{0.95f, 0.8f, 0.6f, body.a};

@@ -87,8 +87,11 @@ class Sprite : public Renderer {
     Rgba color = kWhite;
     float lineWidth = 0.1f;     // Ring and RectOutline
     std::vector<Vec2> polygon;  // Polygon: convex outline in local units
-    // A picture under the package data folder ("模型/城"): drawn over `size` instead of the shape.
+    // A picture under the package data folder ("模型/城"): drawn over `imageSize` (else `size`) instead of
+    // the shape, tinted by `color` alone (the picture has its own colours). Without the picture the shape
+    // is drawn.
     std::string image;
+    Vec2 imageSize{0, 0};
     bool flipX = false;
     void Draw(DrawList& out) const override;
 };
@@ -137,6 +140,9 @@ class Figure : public Renderer {
     Rgba body = kWhite;    // the troop's colour, tinted red when hurt by the game
     Rgba banner = kWhite;  // the owner's colour
     float height = 1;
+    // A picture of the soldier standing on y = 0 and facing +x, `height` tall and as wide as its
+    // proportions give; it leans into the attack. Without the picture the figure is drawn from shapes.
+    std::string image;
     void Draw(DrawList& out) const override;
     bool attacking() const { return animator.GetBool("attack"); }
 };
