@@ -32,11 +32,15 @@ void 升到最上(Widget* w) {
 
 // The notice's element, placed on the layer until the caller moves it under its parent. It never takes
 // the pointer: a notice floating over the map must not catch a drag.
-Widget* 通知根(上升变淡& n, const char* name, Vec2 size) {
+Widget* 通知根(上升变淡& n, const char* name, Vec2 size, bool 底板 = true) {
     Widget* root = 通知层().Add<Widget>(name);
     th::放(*root, {0.5f, 0.5f}, {0, 0}, size);
     root->set_blocks_raycasts(false);
-    th::面板(*root, "底", Color{th::墨.r, th::墨.g, th::墨.b, 0.82f}, 10)->Stretch();
+    if (底板) {
+        // A gold edge, so the notice reads over dark screens as well as light ones.
+        th::面板(*root, "边", Color{th::金.r, th::金.g, th::金.b, 0.9f}, 10)->Stretch();
+        th::面板(*root, "底", Color{th::墨浅.r, th::墨浅.g, th::墨浅.b, 0.94f}, 9)->Stretch(2);
+    }
     n.绑定(root);
     return root;
 }
@@ -49,14 +53,14 @@ widgets::Image* 图标(Widget& root, float x) {
 
 void 注册获得物品(GameObject& g) {
     auto* n = g.AddComponent<上升变淡>();
-    Widget* root = 通知根(*n, "获得物品提示", {360, 68});
+    Widget* root = 通知根(*n, "获得物品提示", {300, 68});
     n->p = 图标(*root, 14);
     n->m = th::文字(*root, "名", "", th::字中, th::纸);
-    th::放(*n->m, {0, 0.5f}, {74, 0}, {190, 34}, {0, 0.5f});
+    th::放(*n->m, {0, 0.5f}, {74, 0}, {130, 34}, {0, 0.5f});
     n->m->set_v_align(widgets::VAlign::kMiddle);
     n->m->set_wrap(false);
     auto* x = th::文字(*root, "乘", "×", th::字中, th::金);
-    th::放(*x, {1, 0.5f}, {-84, 0}, {24, 34}, {1, 0.5f});
+    th::放(*x, {1, 0.5f}, {-74, 0}, {24, 34}, {1, 0.5f});
     x->set_v_align(widgets::VAlign::kMiddle);
     n->t = th::文字(*root, "数", "", th::字大, th::金);
     th::放(*n->t, {1, 0.5f}, {-14, 0}, {70, 34}, {1, 0.5f});
@@ -66,20 +70,21 @@ void 注册获得物品(GameObject& g) {
 
 void 注册简单文字(GameObject& g) {
     auto* n = g.AddComponent<上升变淡>();
-    Widget* root = 通知根(*n, "简单文字上浮", {720, 56});
+    // Bare text with a dark outline: it reads over any screen without a box.
+    Widget* root = 通知根(*n, "简单文字上浮", {720, 56}, false);
     n->m = th::文字(*root, "字", "", th::字大, th::纸);
     n->m->Stretch(6);
     n->m->set_h_align(widgets::HAlign::kCenter);
     n->m->set_v_align(widgets::VAlign::kMiddle);
-    n->m->set_outline_width(1.5f);
+    n->m->set_outline_width(2);
 }
 
 void 注册物品不足(GameObject& g) {
     auto* n = g.AddComponent<上升变淡>();
-    Widget* root = 通知根(*n, "物品不足提示", {400, 68});
+    Widget* root = 通知根(*n, "物品不足提示", {320, 68});
     n->p = 图标(*root, 14);
     n->t = th::文字(*root, "字", "", th::字中, th::朱亮);
-    th::放(*n->t, {0, 0.5f}, {74, 0}, {312, 40}, {0, 0.5f});
+    th::放(*n->t, {0, 0.5f}, {74, 0}, {232, 40}, {0, 0.5f});
     n->t->set_v_align(widgets::VAlign::kMiddle);
 }
 
@@ -122,15 +127,14 @@ void 注册弹窗(GameObject& g) {
     w->des->set_h_align(widgets::HAlign::kCenter);
     w->des->set_line_spacing(1.15f);
 
+    // Fits its buttons, so the row stays centred whatever their number.
     w->按钮组 = w->r->Add<Widget>("按钮组");
-    w->按钮组->SetAnchors({0, 1}, {1, 1});
-    w->按钮组->set_pivot({0.5f, 1});
-    w->按钮组->set_position({0, -36});
-    w->按钮组->set_size({-60, 96});
+    th::放(*w->按钮组, {0.5f, 1}, {0, -36}, {0, 96}, {0.5f, 1});
     widgets::LayoutSpec row;
     row.axis = widgets::LayoutAxis::kHorizontal;
     row.spacing = 48;
     row.cross_align = widgets::Align::kCenter;
+    row.fit_content = true;
     w->按钮组->SetLayout(row);
 }
 
