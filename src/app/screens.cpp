@@ -7,7 +7,7 @@ void RegisterScreens() {
     RegisterChoiceShots();
     RegisterHudShots();
     RegisterNoticeShots();
-    RegisterFogShots();
+    RegisterMapShots();
 }
 
 }  // namespace fh::app

@@ -12,7 +12,7 @@ void RegisterChoiceShots();
 void RegisterHudShots();
 // Notices and popups.
 void RegisterNoticeShots();
-// The fog's veil over a battle.
-void RegisterFogShots();
+// The map's own pieces: the fog's veil over a battle, a decorative town.
+void RegisterMapShots();
 
 }  // namespace fh::app
