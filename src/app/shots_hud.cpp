@@ -1,8 +1,74 @@
+// The battle HUD over a battle on the tutorial map, and the same battle at the moments the HUD changes
+// most: an open reward offer, the end banner, the legacy ranking, the trial's bars and the faction choice.
+#include <functional>
+#include <string>
+
 #include "app/app.h"
 #include "app/screens.h"
+#include "engine/sdl/stage.h"
+#include "game/battle/city.h"
+#include "game/battle/global.h"
+#include "game/battle/manager_hud.h"
+#include "ui/game_panel.h"
 
 namespace fh::app {
 
-void RegisterHudShots() {}
+namespace {
+// The tutorial battle with the HUD, its first city selected; then `then` on the HUD's rules.
+void 战斗(const std::function<void(全局&, fh::游戏Panel&)>& then) {
+    ui::安装游戏界面();
+    Stage* stage = Stage::Current();
+    if (!stage) return;
+    BuildBattleView(*stage);
+    全局* o = 全局::O;
+    fh::游戏Panel* hud = fh::游戏Panel::Current();
+    if (!o || !hud) return;
+    for (城* c : o->listC)
+        if (c && c->S && c->S->所属 == o->player) {
+            o->更换选城(c);
+            break;
+        }
+    hudcall::提示("点击并拖动己方城市即可出兵", 3);
+    if (then) then(*o, *hud);
+}
+
+void 注册(const std::string& name, std::function<void(全局&, fh::游戏Panel&)> then) {
+    RegisterShotScreen(name, [then = std::move(then)] { 战斗(then); });
+}
+}  // namespace
+
+void RegisterHudShots() {
+    注册("游戏Panel", nullptr);
+    注册("游戏Panel/奖励", [](全局&, fh::游戏Panel& h) { h.生成奖励(); });
+    注册("游戏Panel/胜利", [](全局& o, fh::游戏Panel& h) {
+        o.st->回合时长 = 95.7f;
+        const 国* row = o.G(o.player);
+        h.胜利处理(row ? row->nameX : std::string());
+        hudcall::显示结算(true, false);
+    });
+    注册("游戏Panel/失败", [](全局& o, fh::游戏Panel& h) {
+        o.st->回合时长 = 300;
+        h.失败处理();
+        hudcall::显示结算(false, true);
+    });
+    注册("游戏Panel/旧统计", [](全局& o, fh::游戏Panel& h) {
+        o.set->旧统计 = true;
+        h.势力强弱统计();
+    });
+    注册("游戏Panel/试炼", [](全局& o, fh::游戏Panel& h) {
+        o.战役模式 = 3;
+        o.jc->胜利进度s = 3;
+        o.st->回合时长 = 400;
+        h.进度组.shown = true;
+        h.进度更改();
+        h.时间.text = h.时间文字();
+    });
+    注册("游戏Panel/选国", [](全局& o, fh::游戏Panel&) {
+        // Free conquest: the same map set up again with the faction choice.
+        o.战役模式 = 0;
+        o.游戏状态初始化(false, false);
+        o.地图初始化(false);
+    });
+}
 
 }  // namespace fh::app

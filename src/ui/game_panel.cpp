@@ -1,0 +1,324 @@
+#include "ui/game_panel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/scene.h"
+#include "engine/widgets/entry_templates.h"
+#include "game/battle/battle_hooks.h"
+#include "game/battle/global.h"
+#include "game/battle/troop.h"
+#include "ui/entries/hud_entries.h"
+#include "ui/theme.h"
+#include "ui/ui_manager.h"
+
+namespace fh::ui {
+
+namespace th = theme;
+using widgets::Button;
+using widgets::Widget;
+
+namespace {
+const Color k可用{0, 0.9f, 0, 1};
+const Color k不可用{0.5f, 0.5f, 0.5f, 1};
+const Color k半墨{0.11f, 0.1f, 0.09f, 0.82f};
+constexpr float k提示高 = 230;
+
+// A plain group: it holds controls and never takes the pointer itself.
+Widget* 组(Widget& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, Vec2 pivot) {
+    Widget* g = parent.Add<Widget>(name);
+    th::放(*g, anchor, pos, size, pivot);
+    return g;
+}
+
+Button* 钮(Widget& parent, const char* name, std::string_view text, Vec2 pos, Vec2 size, Color c = th::墨浅,
+           float font = th::字小) {
+    Button* b = th::按钮(parent, name, text, c, font);
+    th::放(*b, {0, 0}, pos, size, {0, 0});
+    return b;
+}
+
+void 标签色(Button* b, const Color& c) {
+    if (widgets::Label* l = b ? b->label() : nullptr) l->set_color(c);
+}
+
+// A later screen is opened by the name of its template.
+bool 打开(const char* name) {
+    return UIManager::O().Show(name) != nullptr;
+}
+}  // namespace
+
+// ---- Later screens ----
+
+namespace 后续界面 {
+bool 可用(const char* name) {
+    return Templates::Has(std::string("UI/") + name);
+}
+void 庆典() {}
+void 政策() {}
+void 技能() {}
+void 兵种营() {}
+void 建筑描述() {}
+void 一键建筑() {}
+}  // namespace 后续界面
+
+// ---- The template ----
+
+void 游戏Panel::Build(Widget& root) {
+    rules_ = gameObject().GetComponent<fh::游戏Panel>();
+    if (!rules_) rules_ = gameObject().AddComponent<fh::游戏Panel>();
+    rules_->离开 = [] { UIManager::O().HidePanel<游戏Panel>(true); };
+    注册战斗条目();
+
+    // Top left: speed, statistics, gold and celebrations; the clock below them.
+    左上 = 组(root, "左上", {0, 0}, {12, 12}, {400, 104}, {0, 0});
+    减速 = 钮(*左上, "减速", "减速", {0, 0}, {64, 46});
+    auto* plate = th::面板(*左上, "倍速", k半墨, 6);
+    th::放(*plate, {0, 0}, {70, 0}, {110, 46}, {0, 0});
+    plate->set_raycast_target(false);
+    倍速显示 = th::文字(*plate, "倍速显示", "", th::字中, th::金);
+    倍速显示->Stretch();
+    倍速显示->set_h_align(widgets::HAlign::kCenter);
+    倍速显示->set_v_align(widgets::VAlign::kMiddle);
+    加速 = 钮(*左上, "加速", "加速", {186, 0}, {64, 46});
+    暂停 = 钮(*左上, "暂停", "||", {256, 0}, {56, 46}, th::朱, th::字中);
+    统计 = 钮(*左上, "统计", "统计", {318, 0}, {76, 46});
+    金组 = th::面板(*左上, "金组", k半墨, 6);
+    th::放(*金组, {0, 0}, {0, 54}, {180, 46}, {0, 0});
+    金组->set_raycast_target(false);
+    金 = th::文字(*金组, "金", "", th::字中, th::金);
+    金->Stretch();
+    金->set_position({12, 0});
+    金->set_v_align(widgets::VAlign::kMiddle);
+    庆典 = 钮(*左上, "庆典", "", {186, 54}, {208, 46}, th::赭, 16);
+
+    时间 = th::按钮(root, "时间", "", k半墨, th::字中);
+    th::放(*时间, {0, 0}, {12, 132}, {330, 42}, {0, 0});
+    标签色(时间, th::纸);
+
+    排行.Build(root);
+
+    // Top right: the selected city.
+    右上 = 组(root, "右上", {1, 0}, {-12, 12}, {320, 400}, {1, 0});
+    城市势力信息 = 钮(*右上, "城市势力信息", "势力信息", {0, 0}, {130, 38});
+    收起城市 = 钮(*右上, "收起城市", "收起城市", {190, 0}, {130, 38});
+    展开城市 = 钮(*右上, "展开城市", "展开城市", {190, 0}, {130, 38}, th::赭);
+    右上显示 = th::面板(*右上, "右上显示", k半墨, 8);
+    th::放(*右上显示, {0, 0}, {0, 46}, {320, 350}, {0, 0});
+    城市信息 = th::文字(*右上显示, "城市信息", "", th::字小, th::纸);
+    th::放(*城市信息, {0, 0}, {14, 10}, {292, 196}, {0, 0});
+    兵种 = 钮(*右上显示, "兵种", "", {14, 212}, {140, 38});
+    政策 = 钮(*右上显示, "政策", "", {166, 212}, {140, 38});
+    建筑组 = 组(*右上显示, "建筑组", {0, 0}, {14, 256}, {292, 44}, {0, 0});
+    建筑花费 = th::文字(*建筑组, "建筑花费", "", 16, th::纸暗);
+    建筑花费->Stretch();
+    建筑花费->set_v_align(widgets::VAlign::kMiddle);
+    建筑描述 = 钮(*右上显示, "建筑描述", "建筑描述", {14, 302}, {140, 38});
+    一键开启 = 钮(*右上显示, "一键开启", "一键建筑", {166, 302}, {140, 38});
+
+    // Bottom right: the dispatch settings, or the faction choice.
+    右下 = 组(root, "右下", {1, 1}, {-12, -12}, {430, 132}, {1, 1});
+    路线模式 = 钮(*右下, "路线模式", "", {0, 0}, {136, 58}, th::朱, th::字中);
+    出兵比例 = 钮(*右下, "出兵比例", "", {144, 0}, {150, 58});
+    最低守军 = 钮(*右下, "最低守军", "", {144, 0}, {150, 58});
+    撤回出兵 = 钮(*右下, "撤回出兵", "撤回出兵", {302, 0}, {128, 58});
+    出兵间隔 = 钮(*右下, "出兵间隔", "", {302, 0}, {128, 58});
+    领袖亲征 = 钮(*右下, "领袖亲征", "", {0, 66}, {136, 66}, th::赭);
+    技能btn = 钮(*右下, "技能btn", "技能", {144, 66}, {150, 66}, th::玉, th::字中);
+    选择国家 = 钮(*右下, "选择国家", "", {0, 0}, {210, 66}, th::朱, th::字中);
+    观察者 = 钮(*右下, "观察者", "观察者", {220, 0}, {210, 66}, th::墨浅, th::字中);
+
+    // Bottom left: the map button (the system menu) and the hints above it.
+    地图按钮 = th::按钮(root, "地图按钮", "", k半墨, th::字中);
+    th::放(*地图按钮, {0, 1}, {12, -12}, {230, 46}, {0, 1});
+    地图名 = 地图按钮->label();
+    if (地图名) 地图名->set_color(th::金);
+    sv提示 = root.Add<widgets::ScrollView>("sv提示");
+    th::放(*sv提示, {0, 1}, {12, -66}, {420, 0}, {0, 1});
+    sv提示->set_tint(Color{0, 0, 0, 0});
+    // The hints lie over the map: neither the list nor its lines take the pointer.
+    sv提示->set_raycast_target(false);
+    sv提示->set_blocks_raycasts(false);
+    if (Widget* c = sv提示->content()) {
+        widgets::LayoutSpec spec = c->layout().value_or(widgets::LayoutSpec{});
+        spec.spacing = 3;
+        c->SetLayout(spec);
+    }
+
+    教程 = th::按钮(root, "教程", "", Color{0.16f, 0.13f, 0.1f, 0.92f}, th::字小);
+    th::放(*教程, {0.5f, 1}, {0, -12}, {380, 96}, {0.5f, 1});
+    if (widgets::Label* l = 教程->label()) {
+        l->Stretch(10);
+        l->set_color(th::纸);
+    }
+
+    奖励.Build(root);
+    终局.Build(root);
+
+    绑(rules_->路线模式, 路线模式);
+    绑(rules_->出兵比例, 出兵比例);
+    绑(rules_->最低守军, 最低守军);
+    绑(rules_->出兵间隔, 出兵间隔);
+    绑(rules_->撤回出兵, 撤回出兵, "撤回出兵");
+    绑(rules_->领袖亲征, 领袖亲征);
+    绑(rules_->技能btn, 技能btn, "技能");
+    绑(rules_->地图名, 地图按钮, "地图");
+    绑(rules_->时间, 时间);
+    绑(rules_->选择国家, 选择国家, "点击城市选择势力");
+    绑(rules_->观察者, 观察者, "观察者");
+    绑(rules_->庆典, 庆典, "庆典");
+    绑(rules_->政策, 政策, "政策");
+    绑(rules_->兵种, 兵种, "兵种");
+    绑(rules_->金, 金组);
+    绑(rules_->右上, 右上);
+    绑(rules_->右上显示, 右上显示);
+    绑(rules_->右下, 右下);
+    绑(rules_->左上, 左上);
+    绑(rules_->展开城市, 展开城市);
+    绑(rules_->教程, 教程);
+    绑(rules_->一键开启, 一键开启);
+    绑(rules_->建筑描述, 建筑描述);
+    绑(rules_->建筑花费, 建筑组);
+}
+
+void 游戏Panel::绑(const fh::游戏Panel::控件& s, Widget* w, std::string 默认) {
+    绑定s_.push_back({&s, w, std::move(默认)});
+}
+
+template <class F>
+void 游戏Panel::按(Button* b, F f) {
+    b->on_click.AddListener([this, f] {
+        if (FadingOut()) return;
+        f(*rules_);
+        同步();
+    });
+}
+
+// ---- Showing ----
+
+void 游戏Panel::ShowMe() {
+    BasePanel::ShowMe();
+    同步();
+}
+
+void 游戏Panel::Init() {
+    // An offer opened since the HUD was made keeps the game paused.
+    if (!rules_->奖励.shown) rules_->倍速复位();
+    using R = fh::游戏Panel;
+    按(收起城市, [](R& r) { r.收起城市b(); });
+    按(展开城市, [](R& r) { r.展开城市b(); });
+    按(时间, [](R& r) { r.时间b(); });
+    按(路线模式, [](R& r) { r.路线模式b(); });
+    按(出兵比例, [](R& r) { r.出兵比例b(); });
+    按(最低守军, [](R& r) { r.最低守军b(); });
+    按(出兵间隔, [](R& r) { r.出兵间隔b(); });
+    按(撤回出兵, [](R& r) { r.撤回出兵b(); });
+    按(领袖亲征, [](R& r) { r.领袖亲征b(); });
+    按(技能btn, [](R&) { 后续界面::技能(); });
+    按(政策, [](R&) { 后续界面::政策(); });
+    按(庆典, [](R&) { 后续界面::庆典(); });
+    按(兵种, [](R&) { 后续界面::兵种营(); });
+    按(建筑描述, [](R&) { 后续界面::建筑描述(); });
+    按(一键开启, [](R&) { 后续界面::一键建筑(); });
+    按(地图按钮, [](R& r) {
+        if (后续界面::可用("GamingPanel") && r.地图按钮b()) 打开("GamingPanel");
+    });
+    按(城市势力信息, [](R& r) {
+        if (后续界面::可用("势力Panel") && r.城市势力信息b()) 打开("势力Panel");
+    });
+    按(统计, [](R& r) {
+        if (!后续界面::可用("统计Panel")) return;
+        r.统计按钮b();
+        打开("统计Panel");
+    });
+    按(选择国家, [](R& r) { r.选择国家b(); });
+    按(观察者, [](R& r) { r.观察者b(); });
+    按(教程, [](R& r) { r.教程b(); });
+    按(减速, [](R& r) { r.减速(); });
+    按(加速, [](R& r) { r.加速(); });
+    按(暂停, [](R& r) { r.暂停b(); });
+    auto redraw = [this] { 同步(); };
+    排行.Wire(*rules_, redraw);
+    奖励.Wire(*rules_, redraw);
+    终局.Wire(redraw);
+    同步();
+}
+
+void 游戏Panel::Tick(float) {
+    // Shown again while fading out (the fade was cancelled): the battle reaches this HUD again.
+    if (isShow && rules_->已离开) {
+        rules_->已离开 = false;
+        rules_->ShowMe();
+    }
+    同步();
+}
+
+// ---- Drawing the rules' state ----
+
+void 游戏Panel::同步() {
+    if (!rules_) return;
+    const fh::游戏Panel& r = *rules_;
+    for (const 绑定& b : 绑定s_) b.w->SetActive(b.state->shown);
+    // Labels: a widget bound twice (the map button and its name) takes the last non-empty text.
+    for (const 绑定& b : 绑定s_) {
+        const std::string& text = b.state->text.empty() ? b.默认 : b.state->text;
+        if (text.empty()) continue;
+        if (auto* btn = dynamic_cast<Button*>(b.w)) btn->SetText(text);
+    }
+    地图按钮->SetActive(r.地图按钮.shown);
+    倍速显示->set_text(r.倍速显示.text);
+    暂停->SetText(r.暂停.text);
+    金->set_text(r.金.text);
+    城市信息->set_text(r.城市信息.text);
+    城市信息->SetActive(r.城市信息size.x > 0);
+    建筑花费->set_text(r.建筑花费.text);
+    时间->set_position({12 + r.时间pos.x, 12 + r.时间pos.y});
+
+    const 全局* o = 全局::O;
+    标签色(选择国家, r.选择的国家 > 0 ? k可用 : k不可用);
+    选择国家->set_tint(r.选择的国家 > 0 ? th::朱 : th::墨浅);
+    标签色(撤回出兵, o && o->last兵.get() ? k可用 : k不可用);
+
+    同步提示();
+    排行.同步(r);
+    奖励.同步(r);
+    终局.同步(r);
+}
+
+void 游戏Panel::同步提示() {
+    const auto& now = rules_->提示s;
+    bool same = now.size() == 已画提示_.size();
+    for (size_t i = 0; same && i < now.size(); ++i) same = now[i].text == 已画提示_[i];
+    if (same) return;
+    sv提示->ClearEntries();
+    已画提示_.clear();
+    for (const fh::游戏Panel::提示条目& h : now) {
+        Widget* e = sv提示->AddEntry(k提示条目);
+        if (auto* t = e ? e->Find<widgets::Label>("t") : nullptr) t->set_text(h.text);
+        已画提示_.push_back(h.text);
+    }
+    // The list grows upwards from the map button as lines come; the newest is the last, kept in view.
+    sv提示->set_size({420, std::min(k提示高, 33.f * static_cast<float>(now.size()))});
+    sv提示->RebuildLayout();
+    sv提示->SetNormalizedPosition(0);
+}
+
+// ---- The hook ----
+
+void 安装游戏界面() {
+    HUD显示() = [] {
+        UIManager& ui = UIManager::O();
+        if (游戏Panel* p = ui.GetPanel<游戏Panel>()) {
+            if (!p->FadingOut() && p->rules() && !p->rules()->已离开) return;
+            // A HUD still fading out goes at once: each battle gets a new one.
+            ui.HidePanel<游戏Panel>(false);
+        }
+        ui.ShowPanel<游戏Panel>();
+    };
+}
+
+void 卸下游戏界面() {
+    HUD显示() = nullptr;
+}
+
+}  // namespace fh::ui
