@@ -55,6 +55,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     auto g = std::unique_ptr<GameObject>(new GameObject(*scene, std::move(name)));
     GameObject* p = g.get();
     p->parent_ = parent;
+    p->activeInTree_ = parent->activeInTree_;
     parent->children_.push_back(std::move(g));
     scene->Register(p);
     // A child made under an object that is going away goes with it.
@@ -75,6 +76,7 @@ bool GameObject::SetParent(GameObject* parent) {
     siblings.erase(it);
     parent_ = parent;
     parent->children_.push_back(std::move(self));
+    RefreshActive(parent->activeInTree_);
     if (parent->destroyed_) scene_->MarkDestroyed(this);
     return true;
 }
@@ -107,10 +109,19 @@ GameObject* GameObject::FindDeep(std::string_view n) {
     return found;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->parent_)
-        if (!g->active_) return false;
-    return true;
+void GameObject::SetActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    RefreshActive(parent_ ? parent_->activeInTree_ : true);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    const bool now = active_ && parentActive;
+    // Every child's state follows this one's, so an unchanged state leaves the subtree as it is.
+    if (now == activeInTree_) return;
+    activeInTree_ = now;
+    if (now) scene_->Wake(*this);
+    for (auto& c : children_) c->RefreshActive(now);
 }
 
 Vec3 GameObject::TransformPoint(Vec3 p) const {
@@ -209,6 +220,8 @@ void Scene::Register(Component* c) {
     c->createdFrame_ = frame_;
     c->slot_ = updates_.size();
     updates_.push_back(c);
+    c->waiting_ = true;
+    unstarted_.push_back({c->serial_, c});  // the newest serial: the list stays sorted
     if (building_ > 0)
         awakeQueue_.push_back(c);
     else if (!c->destroyed_)
@@ -268,20 +281,38 @@ void Scene::Frame(float unscaledDt) {
     if (trigger_) trigger_->Step(*this);
 
     // Components made during this frame wait for the next one, so their creators can fill them first.
-    const size_t n = updates_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updates_[i];
-        if (c && !c->started_ && !c->destroyed_ && c->enabled && c->createdFrame_ < frame_ &&
-            c->owner_->activeInHierarchy()) {
-            c->started_ = true;
-            c->Start();
+    // The waiting list keeps creation order, so Start runs in the order a scan of every component gives.
+    // A Start may wake set-aside components (Insert keeps the scan's place) or make new ones (too new
+    // to start).
+    for (startScan_ = 0; startScan_ < unstarted_.size(); ++startScan_) {
+        Component* c = unstarted_[startScan_].c;
+        if (!c || c->destroyed_ || !c->enabled || c->createdFrame_ >= frame_) continue;
+        unstarted_[startScan_].c = nullptr;
+        ++unstartedHoles_;
+        c->waiting_ = false;
+        if (!c->owner_->activeInHierarchy()) {
+            c->parked_ = true;  // until Wake
+            continue;
         }
+        c->started_ = true;
+        c->ticking_ = true;
+        Insert(ticks_, c);
+        c->Start();
     }
+    startScan_ = kNotScanning;
 
     const float dt = Time::deltaTime;
+    const size_t n = ticks_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = updates_[i];
-        if (c && c->started_ && !c->destroyed_ && c->enabled && c->owner_->activeInHierarchy()) c->Update(dt);
+        Component* c = ticks_[i].c;
+        if (c && !c->destroyed_ && c->enabled && c->owner_->activeInHierarchy()) {
+            c->Update(dt);
+            if (c->noUpdate_) {
+                ticks_[i].c = nullptr;
+                c->ticking_ = false;
+                ++tickHoles_;
+            }
+        }
     }
 
     Tweens::Update(Time::deltaTime, Time::unscaledDeltaTime);
@@ -354,8 +385,7 @@ void Scene::DestroyPending() {
             GameObject* o = c->owner_;
             if (o->destroyed_) continue;
             if (Tweens::activeCount() > 0) Tweens::Kill(static_cast<const void*>(c));
-            updates_[c->slot_] = nullptr;
-            ++holes_;
+            Unlist(c);
             auto& list = o->components_;
             list.erase(std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }));
         }
@@ -370,8 +400,7 @@ void Scene::DestroyPending() {
                 if (Tweens::activeCount() > 0) Tweens::Kill(static_cast<const void*>(&o));
                 for (auto& c : o.components_) {
                     if (Tweens::activeCount() > 0) Tweens::Kill(static_cast<const void*>(c.get()));
-                    updates_[c->slot_] = nullptr;
-                    ++holes_;
+                    Unlist(c.get());
                 }
                 byId_.erase(o.id_);
                 return true;
@@ -383,20 +412,72 @@ void Scene::DestroyPending() {
         objects.clear();
         comps.clear();
     }
-    if (holes_ > 0) Compact();
+    // A list is rewritten only once a quarter of it is holes: a frame skips a hole cheaply, and a battle
+    // frees a few troops almost every frame.
+    auto sparse = [](size_t holes, size_t size) { return holes > 0 && holes * 4 >= size; };
+    if (sparse(holes_, updates_.size())) {
+        size_t w = 0;
+        for (Component* c : updates_)
+            if (c) {
+                c->slot_ = w;
+                updates_[w++] = c;
+            }
+        updates_.resize(w);
+        holes_ = 0;
+    }
+    auto gone = [](const Entry& e) { return e.c == nullptr; };
+    if (sparse(tickHoles_, ticks_.size())) {
+        std::erase_if(ticks_, gone);
+        tickHoles_ = 0;
+    }
+    if (sparse(unstartedHoles_, unstarted_.size())) {
+        std::erase_if(unstarted_, gone);
+        unstartedHoles_ = 0;
+    }
     destroying_ = false;
 }
 
-void Scene::Compact() {
-    size_t w = 0;
-    for (size_t r = 0; r < updates_.size(); ++r) {
-        if (Component* c = updates_[r]) {
-            c->slot_ = w;
-            updates_[w++] = c;
+void Scene::Unlist(Component* c) {
+    updates_[c->slot_] = nullptr;
+    ++holes_;
+    if (c->ticking_) Remove(ticks_, c, tickHoles_);
+    if (c->waiting_) Remove(unstarted_, c, unstartedHoles_);
+}
+
+void Scene::Wake(GameObject& g) {
+    for (auto& c : g.components_)
+        if (c->parked_) {
+            c->parked_ = false;
+            c->waiting_ = true;
+            Insert(unstarted_, c.get());
         }
-    }
-    updates_.resize(w);
-    holes_ = 0;
+}
+
+namespace {
+bool BySerial(const auto& e, uint64_t serial) {
+    return e.serial < serial;
+}
+}  // namespace
+
+void Scene::Insert(std::vector<Entry>& list, Component* c) {
+    auto at = list.end();
+    if (!list.empty() && list.back().serial > c->serial_)
+        at = std::lower_bound(list.begin(), list.end(), c->serial_, BySerial<Entry>);
+    const auto pos = static_cast<size_t>(at - list.begin());
+    list.insert(at, {c->serial_, c});
+    // An entry put before the Start step's place moves that place along.
+    if (&list == &unstarted_ && startScan_ != kNotScanning && pos <= startScan_) ++startScan_;
+}
+
+void Scene::Remove(std::vector<Entry>& list, const Component* c, size_t& holes) {
+    // Holes left by the same component may share its serial.
+    for (auto at = std::lower_bound(list.begin(), list.end(), c->serial_, BySerial<Entry>);
+         at != list.end() && at->serial == c->serial_; ++at)
+        if (at->c == c) {
+            at->c = nullptr;
+            ++holes;
+            return;
+        }
 }
 
 void Scene::Clear() {

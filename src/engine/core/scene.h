@@ -38,7 +38,12 @@ class Component {
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update(float dt) { (void)dt; }
+    // The default marks the component as having no Update, and the scene stops calling it: an
+    // override must not call this one.
+    virtual void Update(float dt) {
+        (void)dt;
+        noUpdate_ = true;
+    }
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnTriggerEnter(GameObject& other) { (void)other; }
@@ -60,11 +65,16 @@ class Component {
     friend void Destroy(Component*);
     GameObject* owner_ = nullptr;
     int64_t createdFrame_ = 0;
-    size_t slot_ = 0;  // index in the scene's update list
+    size_t slot_ = 0;  // index in the scene's list of every component
     uint64_t serial_ = 0;
     bool started_ = false;
     bool destroyed_ = false;
     bool goneCalled_ = false;  // OnDestroy has run
+    bool noUpdate_ = false;    // its Update is the default one
+    // Where the scene holds it: awaiting Start, set aside until its object is active, updated.
+    bool waiting_ = false;
+    bool parked_ = false;
+    bool ticking_ = false;
 };
 
 class GameObject {
@@ -95,9 +105,9 @@ class GameObject {
     GameObject* FindDeep(std::string_view name);
 
     // An inactive object keeps its state; it and its children get no Start or Update and no triggers.
-    void SetActive(bool active) { active_ = active; }
+    void SetActive(bool active);
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInTree_; }
     // Set at once by Destroy; the object goes away at the end of the frame.
     bool destroyed() const { return destroyed_; }
 
@@ -165,6 +175,8 @@ class GameObject {
     friend void Destroy(Component*);
     GameObject(Scene& scene, std::string n);
     void Attach(std::unique_ptr<Component> c);
+    // Recomputes the cached hierarchy state of this subtree under a parent whose state is parentActive.
+    void RefreshActive(bool parentActive);
     // Depth first, this object included; `f` returns false to stop.
     template <class F>
     bool Visit(bool includeInactive, F&& f) {
@@ -181,6 +193,9 @@ class GameObject {
     std::vector<std::unique_ptr<Component>> components_;
     uint64_t id_ = 0;
     bool active_ = true;
+    // active_ here and in every ancestor; kept by SetActive, SetParent and Create, read for every
+    // component twice a frame.
+    bool activeInTree_ = true;
     bool destroyed_ = false;
 };
 
@@ -245,15 +260,32 @@ class Scene {
     void MarkDestroyed(GameObject* g);
     void RunDestroys();
     void DestroyPending();
-    void Compact();
+    // Takes a component being freed out of the scene's lists.
+    void Unlist(Component* c);
+    // Puts back the components of an object now active that were set aside while it was not.
+    void Wake(GameObject& g);
+    struct Entry {
+        uint64_t serial;
+        Component* c;  // null once it left the list
+    };
+    // Lists of entries stay sorted by serial (creation order), holes included, so one is found by search.
+    void Insert(std::vector<Entry>& list, Component* c);
+    static void Remove(std::vector<Entry>& list, const Component* c, size_t& holes);
 
     std::unique_ptr<GameObject> root_;
     Scene* previous_ = nullptr;
     ITriggerPhase* trigger_ = nullptr;
     int64_t frame_ = 0;
-    double gameTime_ = 0;              // scaled seconds, for delayed destroys
-    std::vector<Component*> updates_;  // creation order; null where destroyed
-    size_t holes_ = 0;
+    double gameTime_ = 0;  // scaled seconds, for delayed destroys
+    // Every component in creation order, null where one was freed.
+    std::vector<Component*> updates_;
+    // The frame reads two shorter lists: components awaiting Start whose object is active (or was
+    // when last seen), and started ones whose Update is not known to be the default.
+    std::vector<Entry> unstarted_;
+    std::vector<Entry> ticks_;
+    size_t holes_ = 0, tickHoles_ = 0, unstartedHoles_ = 0;
+    static constexpr size_t kNotScanning = static_cast<size_t>(-1);
+    size_t startScan_ = kNotScanning;  // the Start step's place in unstarted_ while it runs
     std::vector<Component*> awakeQueue_;
     int building_ = 0;
     bool inFrame_ = false;
