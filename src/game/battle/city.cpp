@@ -9,6 +9,7 @@
 
 #include "engine/core/random.h"
 #include "engine/sdl/components.h"
+#include "game/battle/art_paths.h"
 #include "game/battle/battle_hooks.h"
 #include "game/battle/global.h"
 #include "records/text_tables.h"
@@ -242,23 +243,18 @@ void 城::换模(bool 强制) {
     if (!强制 && !(active() && S->类型 == 0 && S->模型 == 0)) return;
     const std::string before = 模型图;
     if (S->类型 == 2) {
-        模型图 = "模型/港";
+        模型图 = 资源::k港;
     } else if (S->类型 == 1) {
         // The second pass picture replaces the first at once.
-        模型图 = "模型/关左下";
-        if (S->模型 == 3) 模型图 = "模型/关右下";
+        模型图 = 资源::k关左下;
+        if (S->模型 == 3) 模型图 = 资源::k关右下;
     } else if (S->类型 == 0) {
         if (S->模型 == 0) {
             const int p = S->人口;
-            模型图 = p >= 300000   ? "模型/皇城"
-                     : p >= 210000 ? "模型/都城"
-                     : p >= 140000 ? "模型/府城"
-                     : p >= 90000  ? "模型/郡城"
-                                   : "模型/县城";
+            const size_t level = p >= 300000 ? 4 : p >= 210000 ? 3 : p >= 140000 ? 2 : p >= 90000 ? 1 : 0;
+            模型图 = 资源::k城模型[level];
         } else if (S->模型 >= 4 && S->模型 <= 8) {
-            static constexpr const char* kFixed[] = {"模型/县城", "模型/郡城", "模型/府城", "模型/都城",
-                                                     "模型/皇城"};
-            模型图 = kFixed[S->模型 - 4];
+            模型图 = 资源::k城模型[static_cast<size_t>(S->模型 - 4)];
         }
     }
     if (模型图 != before) 画模型();

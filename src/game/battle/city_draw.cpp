@@ -8,6 +8,7 @@
 
 #include "engine/core/physics/trigger_world.h"
 #include "engine/sdl/components.h"
+#include "game/battle/art_paths.h"
 #include "game/battle/draw_parts.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kOrder体 = 10;
 constexpr int kOrder标 = 20;
+constexpr float k图比 = 1.35f;
 
 WorldText* 文字(GameObject& parent, const char* name, Vec3 at, float height) {
     GameObject* g = parent.AddChild(name);
@@ -59,19 +61,18 @@ GameObject* 城防框(GameObject& parent, const char* name, Vec3 at, Vec2 frameS
 // The body outline for a model picture: passes are a wall with a gate, ports a pier with a mast, and
 // ordinary cities a walled square that grows and gains towers with its size.
 std::vector<Vec2> 轮廓(const std::string& 图, float& 尺寸) {
-    if (图 == "模型/港") {
+    if (图 == 资源::k港) {
         尺寸 = 0.8f;
         return {{-0.5f, -0.3f}, {0.5f, -0.3f}, {0.35f, 0.05f}, {0.05f, 0.5f}, {-0.35f, 0.05f}};
     }
-    if (图 == "模型/关左下" || 图 == "模型/关右下") {
+    if (图 == 资源::k关左下 || 图 == 资源::k关右下) {
         尺寸 = 0.9f;
-        const float s = 图 == "模型/关右下" ? -1.0f : 1.0f;
+        const float s = 图 == 资源::k关右下 ? -1.0f : 1.0f;
         return {{-0.5f * s, -0.25f}, {0.5f * s, -0.25f}, {0.5f * s, 0.2f}, {-0.5f * s, 0.35f}};
     }
-    static constexpr const char* k城[] = {"模型/县城", "模型/郡城", "模型/府城", "模型/都城", "模型/皇城"};
     int level = 0;
     for (int i = 0; i < 5; ++i)
-        if (图 == k城[i]) level = i;
+        if (图 == 资源::k城模型[size_t(i)]) level = i;
     尺寸 = 0.6f + 0.1f * static_cast<float>(level);
     // More corners for bigger cities: a square, then octagons widening toward a round capital.
     const int n = 4 + 2 * level;
@@ -138,7 +139,7 @@ void 建城(GameObject& go) {
         probe->AddCircle({0, 0}, 0.5f);
         probe->SetEnabled(false);
     }
-    c->模型图 = "模型/县城";
+    c->模型图 = 资源::k城模型[0];
     c->画模型();
 }
 
@@ -172,6 +173,9 @@ void 城::画模型() {
     (*城体)->shape = gfx::Shape::Polygon;
     (*城体)->polygon = std::move(pts);
     (*城体)->size = {尺寸, 尺寸};
+    // The picture, when the package has it, stands a little larger than the outline it replaces.
+    (*城体)->image = 模型图;
+    (*城体)->imageSize = Vec2{尺寸, 尺寸} * k图比;
 }
 
 }  // namespace fh

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/battle/art_paths.h"
 #include "game/battle/city.h"
 #include "game/battle/commands.h"
 #include "game/battle/faction.h"
@@ -63,9 +64,9 @@ void 城::变更所属(int 所属) {
     }
     if (o->music1 && o->player != 0) {
         if (所属 == o->player)
-            o->music1->Play("Music/破城");
+            o->music1->Play(std::string(资源::k破城));
         else if (old == o->player)
-            o->music1->Play("Music/被破城");
+            o->music1->Play(std::string(资源::k被破城));
     }
 
     // A count already at 0 (a map that never counted this city) adds no intensity instead of dividing by 0.

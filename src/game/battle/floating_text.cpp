@@ -6,6 +6,8 @@
 #include <array>
 
 #include "engine/sdl/components.h"
+#include "engine/sdl/pictures.h"
+#include "game/battle/art_paths.h"
 #include "game/battle/global.h"
 
 namespace fh {
@@ -66,6 +68,7 @@ void 漂浮::Update(float dt) {
         w->r.color.a = alpha;
         w->r.outline.a = std::min(w->r.outline.a, alpha);
     }
+    for (SpriteRenderer* s : g.GetComponentsInChildren<SpriteRenderer>(true)) s->r.color.a = alpha;
 }
 
 void 注册漂浮模板() {
@@ -92,17 +95,32 @@ void 注册漂浮模板() {
         const char* text;
         Color color;
     };
-    static constexpr std::array<字样, 4> k字{{
-        {"字/夺", "夺", {0.3f, 0.85f, 1, 1}},
-        {"字/斩", "斩", {1, 0.25f, 0.2f, 1}},
-        {"字/空", "空", {0.85f, 0.85f, 1, 1}},
-        {"字/杀", "杀", {1, 0.15f, 0.1f, 1}},
+    static constexpr std::array<Color, 4> k字色{{
+        {0.3f, 0.85f, 1, 1},
+        {1, 0.25f, 0.2f, 1},
+        {0.85f, 0.85f, 1, 1},
+        {1, 0.15f, 0.1f, 1},
     }};
-    for (const 字样& z : k字)
-        注册(z.path, [z, 描边](GameObject& g) {
-            加文字(g, 1.2f, z.color, 描边)->r.text = z.text;
+    static_assert(k字色.size() == 资源::k字样.size());
+    for (size_t i = 0; i < k字色.size(); ++i) {
+        const std::string word(资源::k字样[i]);
+        const std::string path = std::string(资源::k字图) + word;
+        const Color color = k字色[i];
+        注册(path.c_str(), [word, path, color, 描边](GameObject& g) {
+            WorldText* t = 加文字(g, 1.2f, color, 描边);
+            t->r.text = word;
+            // The painted word replaces the drawn one when the package has it.
+            if (pictures::Available(path)) {
+                t->r.visible = false;
+                GameObject* pic = g.AddChild("字图");
+                SpriteRenderer* s = pic->AddComponent<SpriteRenderer>();
+                (*s)->image = path;
+                (*s)->size = {1.6f, 1.6f};
+                (*s)->sortingOrder = k漂浮层序;
+            }
             g.AddComponent<漂浮>();
         });
+    }
 }
 
 void 全局::漂浮文字(const std::string& s, Color color, Vec3 point, float y, float life) {

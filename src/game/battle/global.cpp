@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "game/battle/art_paths.h"
 #include "game/battle/city.h"
 #include "game/battle/manager_hud.h"
 #include "game/battle/troop.h"
@@ -198,18 +199,13 @@ void 全局::结算() {
     music->Stop();
 }
 
-namespace {
-constexpr const char* k曲目[4] = {"Music/真正强大的力量", "Music/重型战斗角沉重", "Music/准备战争30秒",
-                                  "Music/持不同政见者剪切"};
-}
-
 void 全局::切歌() {
     const float v = Random::Value();
     切歌(v < 0.25f ? 1 : v < 0.5f ? 2 : v < 0.75f ? 3 : 4);
 }
 
 void 全局::切歌(int n) {
-    music->Play(k曲目[n >= 1 && n <= 3 ? n - 1 : 3]);
+    music->Play(std::string(资源::k曲目[n >= 1 && n <= 3 ? static_cast<size_t>(n - 1) : 3]));
 }
 
 Result<void> 全局::CopyFile(const std::string& sourcePath, const std::string& destinationPath,

@@ -6,6 +6,7 @@
 
 #include "engine/core/physics/trigger_world.h"
 #include "engine/sdl/components.h"
+#include "game/battle/art_paths.h"
 #include "game/battle/draw_parts.h"
 #include "game/battle/troop_detail.h"
 
@@ -95,7 +96,10 @@ void troop_detail::画类型(兵& b) {
         (*b.兵体)->shape = k类型形[t];
         (*b.兵体)->baseColor = k类型色[t];
     }
-    if (b.animator) (*b.animator)->body = k类型色[t];
+    if (b.animator) {
+        (*b.animator)->body = k类型色[t];
+        (*b.animator)->image = 资源::兵像(static_cast<int>(t));
+    }
 }
 
 void 兵::画警告线() {
