@@ -1,0 +1,93 @@
+#include "ui/person_panel.h"
+
+#include "choice_fixture.h"
+#include "game/battle/city.h"
+#include "ui/entries/skill_entries.h"
+#include "ui/level_panel.h"
+
+namespace fh::ui::choice_test {
+namespace {
+
+class PersonPanelTest : public ChoiceTest {
+  protected:
+    选人Panel* Open() {
+        选人Panel* p = UIManager::O().ShowPanel<选人Panel>();
+        Frames(1);
+        return p;
+    }
+    static std::vector<领袖条目*> Roster(选人Panel* p) {
+        std::vector<领袖条目*> out;
+        for (size_t i = 0; i < p->svLeft->content()->child_count(); ++i)
+            if (auto* e = dynamic_cast<领袖条目*>(p->svLeft->content()->child(i)); e && !e->destroyed())
+                out.push_back(e);
+        return out;
+    }
+};
+
+TEST_F(PersonPanelTest, EmptyRosterShowsThePreparedLeaderAndOffersTheMapsOwn) {
+    o().战役模式 = 1;
+    ASSERT_TRUE(o().Load战役(101));
+    auto held = New<Person>();
+    held->NameX = "张飞";
+    o().预备p = held;
+    选人Panel* p = Open();
+    EXPECT_TRUE(Roster(p).empty());
+    EXPECT_EQ(p->pp.nameX->text(), "张飞");
+    EXPECT_EQ(o().预备p, held);
+    p->btnys->Click();
+    ASSERT_TRUE(o().预备p);
+    EXPECT_EQ(std::string_view(o().预备p->NameX), "刘备") << "the map's leader of the player's faction";
+    EXPECT_EQ(p->pp.nameX->text(), "刘备");
+}
+
+TEST_F(PersonPanelTest, RosterEntriesInOrderAndAClickPrepares) {
+    加领袖("关羽", 600);  // level 3
+    加领袖("赵云");
+    o().战役模式 = 1;
+    ASSERT_TRUE(o().Load战役(101));
+    选人Panel* p = Open();
+    auto es = Roster(p);
+    ASSERT_EQ(es.size(), 2u);
+    EXPECT_EQ(es[0]->nameX->text(), "关羽");
+    EXPECT_EQ(es[1]->nameX->text(), "赵云");
+    EXPECT_EQ(es[0]->mode, 1);
+    es[1]->btnSelf->Click();
+    ASSERT_TRUE(o().预备p);
+    EXPECT_EQ(std::string_view(o().预备p->NameX), "赵云");
+    EXPECT_EQ(p->pp.nameX->text(), "赵云");
+    es[0]->btnSelf->Click();
+    EXPECT_EQ(std::string_view(o().预备p->NameX), "关羽");
+    EXPECT_EQ(p->pp.lv->text(), "Lv3");
+}
+
+TEST_F(PersonPanelTest, ThePickedLeaderLeadsTheBattleAndSurvivesAMapChange) {
+    Ref<Person> guan = 加领袖("关羽");
+    o().战役模式 = 1;
+    选关Panel* level = UIManager::O().ShowPanel<选关Panel>();
+    Frames(1);
+    level->选人->Click();
+    Frames(1);
+    选人Panel* p = UIManager::O().GetPanel<选人Panel>();
+    ASSERT_NE(p, nullptr);
+    Roster(p)[0]->btnSelf->Click();
+    p->btnR->Click();
+    Frames(20);
+    EXPECT_EQ(UIManager::O().GetPanel<选人Panel>(), nullptr);
+    level = UIManager::O().GetPanel<选关Panel>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->选人显示->label()->text(), "关羽");
+    // Another map: the roster copy of the same leader is kept.
+    ASSERT_TRUE(o().Load战役(102));
+    ASSERT_TRUE(o().预备p);
+    EXPECT_EQ(o().预备p->id, guan->id);
+    level->UpdatePanel();
+    level->开始->Click();
+    ASSERT_FALSE(o().listC.empty());
+    国x* g = o().Gx(o().当前战役->player);
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(g->p);
+    EXPECT_EQ(g->p->id, guan->id);
+}
+
+}  // namespace
+}  // namespace fh::ui::choice_test
