@@ -190,6 +190,8 @@ class 全局 : public Component {
     Result<void> Load战役(int id);
     Ref<Person> 处理领袖(const Ref<Person>& p0) const;
     Ref<Person> 预备P() const;
+    // The built-in leader of a map that leaves the player's faction without one.
+    static Ref<Person> 内置领袖();
     // td: a change of trial stage (keeps the map name, the player and the running battle's settings).
     void 地图初始化(bool td = false);
     void 势力确定初始化(bool td);

@@ -537,6 +537,10 @@ Ref<Person> 全局::预备P() const {
         }
         if (auto pd = LoadPlayerData(); pd && *pd && (*pd)->persons.Count() > 0) return (*(*pd)->persons)[0];
     }
+    return 内置领袖();
+}
+
+Ref<Person> 全局::内置领袖() {
     auto p = New<Person>();
     p->NameX = Str(文字::将名.back());
     p->mode = 1;
