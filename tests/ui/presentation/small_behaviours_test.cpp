@@ -1,0 +1,321 @@
+#include "ui/presentation/small_behaviours.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "engine/sdl/components.h"
+#include "engine/widgets/ui_layer.h"
+#include "game/battle/global.h"
+#include "ui/ui_manager.h"
+
+namespace fh::ui {
+namespace {
+
+using widgets::Widget;
+
+class BehaviourTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Time::Reset();
+        Time::timeScale = 1;
+        widgets::SetScreenSize(1280, 720);
+    }
+    void TearDown() override {
+        全局::O = nullptr;
+        UIManager::O().Clear();
+        scene.Clear();
+        widgets::Widget::FlushDestroyed();
+        Time::timeScale = 1;
+    }
+    // Frames of 0.1 s real time.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            scene.Frame(0.1f);
+            widgets::Widget::FlushDestroyed();
+        }
+    }
+    Widget& Element(std::string name = "元素") {
+        Widget* w = widgets::UiRoot().Add<Widget>(std::move(name));
+        w->set_size({40, 20});
+        owned_.push_back(w);
+        return *w;
+    }
+    ~BehaviourTest() override {
+        for (Widget* w : owned_) w->Destroy();
+        widgets::Widget::FlushDestroyed();
+    }
+    Scene scene;
+    std::vector<Widget*> owned_;
+};
+
+// ---------------------------------------------------------------- 调整项
+
+TEST(调整项Test, StepsStayInsideTheBoundsAndShowTheirTexts) {
+    调整项 s("阈值");
+    s.Init(0, 0, 3, std::vector<std::string>{"卒", "尉", "将", "帅"});
+    EXPECT_EQ(s.v, 0);
+    EXPECT_EQ(s.word->text(), "卒");
+    s.左->Click();
+    EXPECT_EQ(s.v, 0);
+    for (int i = 0; i < 4; ++i) s.右->Click();
+    EXPECT_EQ(s.v, 3);
+    EXPECT_EQ(s.word->text(), "帅");
+}
+
+TEST(调整项Test, NumbersWhenThereIsNoTextForTheValue) {
+    struct Case {
+        int x, min, max;
+        std::optional<std::vector<std::string>> texts;
+        int v;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {1, 1, 5, std::nullopt, 1, "1"},
+        {9, 1, 5, std::nullopt, 5, "5"},
+        {-3, 1, 5, std::nullopt, 1, "1"},
+        {2, 0, 5, std::vector<std::string>{"卒", "尉"}, 2, "2"},  // list shorter than v + 1
+        {1, 0, 5, std::vector<std::string>{"卒", "尉"}, 1, "尉"},
+        {-1, -2, 2, std::vector<std::string>{"卒", "尉"}, -1, "-1"},
+    };
+    for (const Case& c : cases) {
+        调整项 s;
+        s.Init(c.x, c.min, c.max, c.texts);
+        EXPECT_EQ(s.v, c.v) << c.x;
+        EXPECT_EQ(s.word->text(), c.shown) << c.x;
+    }
+}
+
+TEST(调整项Test, TheHudsBuildingLimitStepsUpToTheKindCountPlusOne) {
+    调整项 s;
+    s.Init(1, 1, 9);
+    for (int i = 0; i < 12; ++i) s.右->Click();
+    EXPECT_EQ(s.v, 9);
+    EXPECT_EQ(s.word->text(), "9");
+    s.左->Click();
+    EXPECT_EQ(s.word->text(), "8");
+}
+
+// ---------------------------------------------------------------- 变字Button
+
+TEST(变字ButtonTest, SetsTheFirstShownLabelAmongItsChildren) {
+    变字Button b("b", "原字");
+    ASSERT_NE(b.Text(), nullptr);
+    EXPECT_EQ(b.Text(), b.label());
+    b.Set("新字");
+    EXPECT_EQ(b.label()->text(), "新字");
+
+    变字Button bare("b");
+    while (bare.child_count()) {
+        bare.child(0)->Destroy();
+        widgets::Widget::FlushDestroyed();
+    }
+    EXPECT_EQ(bare.Text(), nullptr);
+    bare.Set("无");  // nothing to set, nothing breaks
+    auto* hidden = bare.Add<widgets::Label>("藏", "藏");
+    hidden->SetActive(false);
+    auto* shown = bare.Add<widgets::Label>("显", "显");
+    EXPECT_EQ(bare.Text(), shown);
+}
+
+TEST(变字ButtonTest, FindsAnotherLabelWhenTheCachedOneIsGone) {
+    变字Button b("b", "原字");
+    widgets::Label* first = b.Text();
+    auto* second = b.Add<widgets::Label>("次", "次");
+    first->Destroy();
+    widgets::Widget::FlushDestroyed();
+    EXPECT_EQ(b.Text(), second);
+    b.Set("改");
+    EXPECT_EQ(second->text(), "改");
+}
+
+// ---------------------------------------------------------------- 大小调整
+
+TEST_F(BehaviourTest, SizeFollowsTheCameraZoomWithinItsClamp) {
+    auto* cam = GameObject::Create("相机")->AddComponent<OrthoCamera>();
+    auto* obj = GameObject::Create("物")->AddComponent<大小调整>();
+    obj->缩放x = 2;
+    obj->缩放y = 3;
+    Widget& w = Element();
+    auto* ui = 挂到<大小调整>(w);
+    ui->缩放x = 1;  // 缩放y 0: the same as 缩放x
+    struct Case {
+        float size, factor;
+    };
+    for (Case c : {Case{3, 1}, Case{6, 1}, Case{9, 1.5f}, Case{12, 2}, Case{20, 2}}) {
+        cam->orthographicSize = c.size;
+        Frames(1);
+        EXPECT_FLOAT_EQ(obj->gameObject().localScale.x, 2 * c.factor) << c.size;
+        EXPECT_FLOAT_EQ(obj->gameObject().localScale.y, 3 * c.factor) << c.size;
+        EXPECT_EQ(w.scale(), (Vec2{c.factor, c.factor})) << c.size;
+    }
+}
+
+// ---------------------------------------------------------------- 旋转
+
+TEST_F(BehaviourTest, SpinsOnGameTimeOnly) {
+    auto* r = GameObject::Create("转")->AddComponent<旋转>();
+    Frames(10);
+    EXPECT_NEAR(r->gameObject().localRotation, 50, 1e-3);
+    Time::timeScale = 0;
+    Frames(10);
+    EXPECT_NEAR(r->gameObject().localRotation, 50, 1e-3);
+    Time::timeScale = 2;
+    Frames(1);
+    EXPECT_NEAR(r->gameObject().localRotation, 60, 1e-3);
+}
+
+// ---------------------------------------------------------------- 暂停
+
+TEST_F(BehaviourTest, ParticlesFollowTheBattlesPause) {
+    全局::O = GameObject::Create("全局")->AddComponent<全局>();
+    全局::O->gaming = false;
+    GameObject* g = GameObject::Create("粒子");
+    auto* ps = g->AddComponent<Particles>();
+    ps->Play();
+    auto* p = g->AddComponent<暂停>();
+    ComponentRef<暂停> ref(p);
+    Frames(30);
+    EXPECT_TRUE(ps->isPaused());
+    EXPECT_EQ(p->t, 0);  // its life waits too
+    全局::O->gaming = true;
+    Frames(5);
+    EXPECT_TRUE(ps->isPlaying());
+    EXPECT_NEAR(p->t, 0.5f, 1e-4);
+    Frames(16);
+    EXPECT_FALSE(ref.get());
+}
+
+TEST_F(BehaviourTest, WithoutParticlesItOnlyCountsItsLife) {
+    全局::O = GameObject::Create("全局")->AddComponent<全局>();
+    全局::O->gaming = true;
+    ComponentRef<暂停> ref(GameObject::Create("无粒子")->AddComponent<暂停>());
+    Frames(19);
+    ASSERT_TRUE(ref.get());
+    EXPECT_NEAR(ref->t, 1.9f, 1e-4);
+    Frames(2);
+    EXPECT_FALSE(ref.get());
+}
+
+// ---------------------------------------------------------------- 涨缩
+
+TEST_F(BehaviourTest, PulsesFiveTimesAndGoesAfterFiveSeconds) {
+    GameObject* g = GameObject::Create("脉");
+    g->localScale = {2, 4, 1};
+    ComponentRef<涨缩> ref(g->AddComponent<涨缩>());
+    Frames(5);  // half a period
+    EXPECT_NEAR(g->localScale.x, 2 * 1.25f, 1e-4);
+    EXPECT_NEAR(g->localScale.y, 4 * 1.25f, 1e-4);
+    EXPECT_EQ(g->localScale.z, 1);  // depth stays, so the object's transform can be inverted
+    Frames(5);                      // a whole period
+    EXPECT_NEAR(g->localScale.x, 2 * 0.8f, 1e-3);
+    float biggest = 0;
+    int peaks = 0;
+    for (int i = 0; i < 40 && ref.get(); ++i) {
+        const float before = biggest;
+        Frames(1);
+        if (!ref.get()) break;
+        biggest = g->localScale.x;
+        if (std::abs(biggest - 2 * 1.25f) < 1e-3 && before != biggest) ++peaks;
+    }
+    EXPECT_EQ(peaks, 4);  // the first peak came before the loop
+    Frames(1);
+    EXPECT_FALSE(ref.get());
+}
+
+TEST_F(BehaviourTest, PulsingAnElementScalesTheWidget) {
+    Widget& w = Element();
+    auto* p = 挂到<涨缩>(w);
+    ComponentRef<涨缩> ref(p);
+    Frames(5);
+    EXPECT_NEAR(w.scale().x, 1.25f, 1e-4);
+    Time::timeScale = 0;
+    Frames(100);
+    EXPECT_TRUE(ref.get());
+    EXPECT_NEAR(w.scale().x, 1.25f, 1e-4);
+}
+
+// ---------------------------------------------------------------- 自动关闭
+
+TEST_F(BehaviourTest, ClosesAfterItsLifeOnGameTime) {
+    Widget& panel = Element("提示框");
+    auto* c = 挂到<自动关闭>(panel);
+    Time::timeScale = 2;
+    Frames(14);  // 1.4 real seconds
+    EXPECT_TRUE(panel.active());
+    Frames(2);  // past 1.5
+    EXPECT_FALSE(panel.active());
+    EXPECT_EQ(c->t, 0);
+    // Shown again: a new life.
+    panel.SetActive(true);
+    Frames(10);
+    EXPECT_TRUE(panel.active());
+    Time::timeScale = 0;
+    Frames(300);
+    EXPECT_TRUE(panel.active());
+}
+
+TEST_F(BehaviourTest, ClosesItsOwnObjectWhenItActsOnNoElement) {
+    GameObject* g = GameObject::Create("框");
+    auto* c = g->AddComponent<自动关闭>();
+    c->life = 0.5f;
+    Frames(6);
+    EXPECT_FALSE(g->activeSelf());
+}
+
+TEST_F(BehaviourTest, ABehaviourGoesWithItsElement) {
+    Widget* w = widgets::UiRoot().Add<Widget>("将删");
+    ComponentRef<自动关闭> ref(挂到<自动关闭>(*w));
+    ComponentRef<涨缩> pulse(挂到<涨缩>(*w));
+    Frames(1);
+    w->Destroy();
+    widgets::Widget::FlushDestroyed();
+    Frames(1);
+    EXPECT_FALSE(ref.get());
+    EXPECT_FALSE(pulse.get());
+}
+
+TEST_F(BehaviourTest, AnElementOutlivesItsBehaviour) {
+    Widget& w = Element();
+    auto* c = 挂到<涨缩>(w);
+    const size_t children = w.child_count();
+    Destroy(&c->gameObject());
+    Frames(1);
+    EXPECT_LT(w.child_count(), children);  // the tie is gone with the behaviour
+    w.set_scale(1);
+    Frames(3);
+    EXPECT_EQ(w.scale(), (Vec2{1, 1}));
+}
+
+// ---------------------------------------------------------------- 跟随显示
+
+TEST_F(BehaviourTest, FollowsItsTargetAndParksNearTheBottomEdge) {
+    GameObject* camObj = GameObject::Create("相机");
+    auto* cam = camObj->AddComponent<OrthoCamera>();
+    cam->orthographicSize = 5;
+    cam->SetViewport(1280, 720);
+    GameObject* city = GameObject::Create("城");
+    Widget& tag = Element("名牌");
+    tag.SetAnchor({0, 0});
+    auto* f = 挂到<跟随显示>(tag);
+    f->target = ObjectRef(city);
+    f->偏移 = {0, 1, 0};
+    Frames(1);
+    // World (0, 1) is 72 pixels above the centre.
+    const widgets::Rect r = tag.ScreenRect();
+    EXPECT_NEAR(r.x + r.w / 2, 640, 1e-2);
+    EXPECT_NEAR(r.y + r.h / 2, 360 - 72, 1e-2);
+
+    // World y −4 is 72 pixels from the bottom: under 180, so off the screen.
+    city->SetPosition({3, -5, 0});
+    Frames(1);
+    const widgets::Rect parked = tag.ScreenRect();
+    EXPECT_NEAR(parked.x + parked.w / 2, -100, 1e-2);
+    EXPECT_NEAR(parked.y + parked.h / 2, -100, 1e-2);
+}
+
+}  // namespace
+}  // namespace fh::ui
