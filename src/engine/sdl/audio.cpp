@@ -82,6 +82,8 @@ struct AudioSystem::Impl {
             if (!c.chunk) Log::Once("audio.bad:" + path, "声音无法读取: " + path + ": " + Mix_GetError());
         } else if (float w = WavLength(file); w >= 0) {
             c.length = w;
+        } else {
+            Log::Once("audio.bad:" + path, "声音无法读取: " + path + ": " + SDL_GetError());
         }
         return clips.emplace(key, c).first->second;
     }

@@ -95,6 +95,29 @@ TEST_F(AudioTest, ClipFoundWithoutItsExtensionPlaysForItsLength) {
     }
 }
 
+TEST_F(AudioTest, ADamagedClipIsSilenceOfTheMissingLengthLoggedOnce) {
+    WriteWav("整.wav", 2);
+    {
+        std::ifstream in(dir_ / "Music" / "整.wav", std::ios::binary);
+        std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(dir_ / "Music" / "断.wav", std::ios::binary) << whole.substr(0, 30);
+    }
+    std::ofstream(dir_ / "Music" / "乱.wav", std::ios::binary) << "RIFF but nothing else of a wave";
+    for (const char* path : {"Music/断", "Music/乱"}) {
+        Log::Capture log;
+        AudioSystem audio({.silent = true});
+        for (AudioSource* s : {&audio.music(), &audio.jingles()}) {
+            for (int i = 0; i < 2; ++i) s->PlayOneShot(path);
+            EXPECT_FLOAT_EQ(s->clipLength(), AudioSystem::kMissingClipSeconds) << path;
+            EXPECT_TRUE(s->isPlaying()) << path;
+        }
+        // One line for the clip, however often and on whichever source it plays.
+        EXPECT_EQ(log.CountContaining(path), 1u) << path;
+        EXPECT_TRUE(log.Contains("声音无法读取")) << path;
+        Log::ResetOnce();
+    }
+}
+
 TEST_F(AudioTest, VolumeIsClamped) {
     AudioSystem audio({.silent = true});
     audio.music().SetVolume(2);
