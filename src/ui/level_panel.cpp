@@ -251,6 +251,8 @@ void 选关Panel::ShowMe() {
         o->难度 = o->set->难度;
         逃杀模式->SetText(逃杀文字(o->mode->逃杀模式));
     }
+    // The text the difficulty list would show, so the box is not empty before the list is opened.
+    难度描述->set_text(试炼() ? k试炼说明 : 难度等级::Des(o->难度, m == 0));
     UpdatePanel();
 }
 

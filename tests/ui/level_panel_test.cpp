@@ -288,6 +288,7 @@ TEST_F(LevelPanelTest, TrialRulesAreFreshDefaultsAndCannotBeChanged) {
     EXPECT_NE(o().mode.get(), o().set->mode.get());
     EXPECT_EQ(o().难度, o().set->天道);
     EXPECT_EQ(Label(p->选难度), 难度条目::难度名(o().难度, false, true));
+    EXPECT_EQ(p->难度描述->text(), 选关Panel::k试炼说明);
 }
 
 TEST_F(LevelPanelTest, OtherModesTakeTheStoredRulesObject) {
@@ -301,6 +302,7 @@ TEST_F(LevelPanelTest, OtherModesTakeTheStoredRulesObject) {
     EXPECT_EQ(Label(p->逃杀模式), "逃杀模式:120月");
     EXPECT_EQ(o().难度, 3);
     EXPECT_EQ(Label(p->选难度), "都尉");
+    EXPECT_EQ(p->难度描述->text(), 难度等级::Des(3, true));
 }
 
 TEST_F(LevelPanelTest, MainMenuDropsTheChoicesAndLeaderButtonStoresThem) {
