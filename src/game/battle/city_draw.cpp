@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kOrder体 = 10;
 constexpr int kOrder标 = 20;
-constexpr float k图比 = 1.35f;
+constexpr float k图比 = 1.6f;
 
 WorldText* 文字(GameObject& parent, const char* name, Vec3 at, float height) {
     GameObject* g = parent.AddChild(name);

@@ -1,6 +1,6 @@
 #pragma once
-// Skill icons. No art exists yet, so an icon is data the drawing layer paints: the sprite path it will
-// load once art exists, a background colour by category, a glyph and a frame style.
+// Skill icons: the sprite path (the build paints a picture there from this same data), and the
+// background colour by category, glyph and frame style a drawing without the picture uses.
 
 #include <array>
 #include <map>
