@@ -19,7 +19,8 @@ bool 数字(char32_t c) {
 // White space of the rules: tab, line feed, vertical tab, form feed, carriage return, U+0085 and the
 // separators (category Z). ICU's own \s leaves out U+000B and U+0085, so the set is spelled out here.
 bool 空白(char32_t c) {
-    if (c == 0x09 || c == 0x0A || c == 0x0B || c == 0x0C || c == 0x0D || c == 0x85) return true;
+    if (c < 0x80) return c == ' ' || (c >= 0x09 && c <= 0x0D);
+    if (c == 0x85) return true;
     const int8_t t = u_charType(static_cast<UChar32>(c));
     return t == U_SPACE_SEPARATOR || t == U_LINE_SEPARATOR || t == U_PARAGRAPH_SEPARATOR;
 }
