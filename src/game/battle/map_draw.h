@@ -11,8 +11,9 @@ namespace fh {
 class 地形;
 class 全局;
 
-// Registers the road and route-line templates and the floating texts' templates, each only when
-// missing. Roads and route lines are bars of a tenth of their sprite's units, as 线段 sizes them.
+// Registers the road and route-line templates, the floating texts' templates and the decorative town
+// ("零件/随机城镇"), each only when missing. Roads and route lines are bars of a tenth of their sprite's
+// units, as 线段 sizes them.
 void 注册地图模板();
 
 // Draws every road of the map once per pair of cities (城.邻城画路(true) on each city); the battle's

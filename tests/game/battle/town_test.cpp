@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/sdl/components.h"
 #include "engine/sdl/input.h"
+#include "game/battle/map_draw.h"
 
 namespace fh {
 namespace {
@@ -464,8 +465,10 @@ TEST_F(TownTest, GuidesOutlineTheTownAndEveryRoad) {
     EXPECT_EQ(g[2].color, (Color{0.4f, 0.4f, 0.4f, 0.3f}));
 }
 
-TEST_F(TownTest, TheTemplateCarriesAGenerator) {
-    注册城镇模板();
+TEST_F(TownTest, TheTemplateCarriesAGeneratorAndComesWithTheMapsPieces) {
+    Templates::Unregister("零件/随机城镇");
+    注册地图模板();
+    ASSERT_TRUE(Templates::Has("零件/随机城镇"));
     GameObject* g = Templates::Instantiate("零件/随机城镇");
     ASSERT_NE(g, nullptr);
     EXPECT_NE(g->GetComponent<Town>(), nullptr);
