@@ -10,6 +10,7 @@
 #include "engine/widgets/ui_layer.h"
 #include "game/skills/item_rules.h"
 #include "records/items.h"
+#include "ui/presentation/frame_fixture.h"
 #include "ui/ui_manager.h"
 
 namespace fh::ui {
@@ -17,32 +18,7 @@ namespace {
 
 using widgets::Widget;
 
-class NoticeTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        Time::Reset();
-        Time::timeScale = 1;
-        widgets::SetScreenSize(1280, 720);
-        widgets::ResetPointer();
-    }
-    void TearDown() override {
-        UIManager::O().Clear();
-        scene.Clear();
-        widgets::Widget::FlushDestroyed();
-        通知层().Destroy();
-        widgets::Widget::FlushDestroyed();
-        Set界面通知(nullptr);
-        Time::timeScale = 1;
-    }
-    // Frames of 0.1 s real time.
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            scene.Frame(0.1f);
-            widgets::Widget::FlushDestroyed();
-        }
-    }
-    Scene scene;
-};
+class NoticeTest : public FrameTest {};
 
 TEST_F(NoticeTest, ShowWithoutParentGoesToTheMainCanvasCentre) {
     上升变淡* n = 上升变淡::Show(Item规则::GetPic(1), "3", Item::Name(1));
@@ -61,8 +37,7 @@ TEST_F(NoticeTest, ShowWithoutParentGoesToTheMainCanvasCentre) {
 }
 
 TEST_F(NoticeTest, ShowWithAParentIsCentredOnItAndShow1SitsToItsLeft) {
-    Widget* marker = widgets::UiRoot().Add<Widget>("标志物");
-    marker->set_size({10, 10});
+    Widget* marker = &Element("标志物");
     上升变淡* a = 上升变淡::Show("刷新成功", Color{1, 0.92156863f, 0.015686275f, 1}, marker);
     上升变淡* b = 上升变淡::Show1(Item规则::GetPic(2), Item::Name(2) + "不足", marker);
     上升变淡* c = 上升变淡::Show1(Item规则::GetPic(2), Item::Name(2) + "不足");
@@ -76,7 +51,6 @@ TEST_F(NoticeTest, ShowWithAParentIsCentredOnItAndShow1SitsToItsLeft) {
     EXPECT_EQ(b->t->text(), Item::Name(2) + "不足");
     EXPECT_EQ(c->r->parent(), &通知层());
     EXPECT_EQ(c->r->position(), (Vec2{-300, 0}));
-    marker->Destroy();
 }
 
 TEST_F(NoticeTest, ANoticeRisesFadesAndGoesAfterAboutThreeSeconds) {
@@ -182,7 +156,7 @@ TEST_F(NoticeTest, TheScreensNoticesReachTheRulesOnceInstalled) {
     EXPECT_EQ(通知层().child_count(), 2u);
 
     // An item gain for the warehouse goes to its marker while it has one, else to the canvas.
-    Widget* marker = widgets::UiRoot().Add<Widget>("仓库标志物");
+    Widget* marker = &Element("仓库标志物");
     通知().上升变淡Show(Item规则::GetPic(1), "2", Item::Name(1), true);
     EXPECT_EQ(通知层().child_count(), 3u);
     screens.仓库标志 = [marker] { return marker; };
@@ -191,7 +165,6 @@ TEST_F(NoticeTest, TheScreensNoticesReachTheRulesOnceInstalled) {
     EXPECT_EQ(marker->child_count(), 1u);
     EXPECT_EQ(通知层().child_count(), 4u);
     screens.仓库标志 = nullptr;
-    marker->Destroy();
 }
 
 // ---------------------------------------------------------------- popups

@@ -10,6 +10,7 @@
 #include "engine/sdl/components.h"
 #include "engine/widgets/ui_layer.h"
 #include "game/battle/global.h"
+#include "ui/presentation/frame_fixture.h"
 #include "ui/ui_manager.h"
 
 namespace fh::ui {
@@ -17,40 +18,7 @@ namespace {
 
 using widgets::Widget;
 
-class BehaviourTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        Time::Reset();
-        Time::timeScale = 1;
-        widgets::SetScreenSize(1280, 720);
-    }
-    void TearDown() override {
-        全局::O = nullptr;
-        UIManager::O().Clear();
-        scene.Clear();
-        widgets::Widget::FlushDestroyed();
-        Time::timeScale = 1;
-    }
-    // Frames of 0.1 s real time.
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            scene.Frame(0.1f);
-            widgets::Widget::FlushDestroyed();
-        }
-    }
-    Widget& Element(std::string name = "元素") {
-        Widget* w = widgets::UiRoot().Add<Widget>(std::move(name));
-        w->set_size({40, 20});
-        owned_.push_back(w);
-        return *w;
-    }
-    ~BehaviourTest() override {
-        for (Widget* w : owned_) w->Destroy();
-        widgets::Widget::FlushDestroyed();
-    }
-    Scene scene;
-    std::vector<Widget*> owned_;
-};
+class BehaviourTest : public FrameTest {};
 
 // ---------------------------------------------------------------- 调整项
 
