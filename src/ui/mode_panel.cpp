@@ -6,6 +6,7 @@
 #include "game/battle/global.h"
 #include "records/items.h"
 #include "ui/begin_panel.h"
+#include "ui/level_panel.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
 
@@ -143,7 +144,7 @@ void 选战役Panel::天道试炼b() {
 }
 
 void 选战役Panel::end() {
-    UIManager::O().Show("选关Panel");
+    UIManager::O().ShowPanel<选关Panel>();
     UIManager::O().HidePanel<选战役Panel>(true);
 }
 

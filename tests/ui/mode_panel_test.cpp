@@ -6,6 +6,7 @@
 #include "engine/core/device.h"
 #include "records/items.h"
 #include "ui/begin_panel.h"
+#include "ui/level_panel.h"
 
 namespace fh::ui::begin_test {
 namespace {
@@ -43,6 +44,7 @@ TEST_F(ModePanelTest, EachModeButtonSetsItsModeAndMovesOn) {
         p->模式s[c.button]->Click();
         EXPECT_EQ(o->战役模式, c.mode);
         EXPECT_EQ(p->FadingOut(), c.mode >= 0);
+        EXPECT_EQ(UIManager::O().GetPanel<选关Panel>() != nullptr, c.mode >= 0);
         // Choosing a mode pays nothing: the key goes only when the trial starts.
         EXPECT_EQ(Item::GetNum(2), c.keys);
         UIManager::O().Clear();
@@ -110,6 +112,8 @@ TEST_F(ModePanelTest, FromANewGameOfAnOldProfileToModeChoice) {
     Press(*p->模式s[1]);
     EXPECT_EQ(o->战役模式, 0);
     EXPECT_TRUE(p->FadingOut());
+    Frames(20);
+    EXPECT_EQ(UIManager::O().LiveNames(), std::vector<std::string>{"选关Panel"});
 }
 
 }  // namespace
