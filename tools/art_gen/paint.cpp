@@ -125,8 +125,11 @@ void 画布::Blend(int x, int y, Color c, float cover) {
     p[3] = a + p[3] * (1 - a);
 }
 
-void 画布::FillSpans(const std::vector<Vec2>& pts, Color top, Color bottom, bool gradient) {
-    if (pts.size() < 3) return;
+void 画布::FillSpans(const std::vector<Vec2>& local, Color top, Color bottom, bool gradient) {
+    if (local.size() < 3) return;
+    std::vector<Vec2> pts;
+    pts.reserve(local.size());
+    for (Vec2 p : local) pts.push_back(T(p));
     float minY = pts[0].y, maxY = pts[0].y;
     for (Vec2 p : pts) {
         minY = std::min(minY, p.y);
@@ -253,7 +256,7 @@ void 画布::Text(std::string_view utf8, Vec2 center, float size, Color c, float
     float pen = 0;
     int top = 1 << 30, bottom = -(1 << 30);
     for (char32_t cp : Utf32(utf8)) {
-        字体::字形 g = f.Glyph(cp, size * kSS);
+        字体::字形 g = f.Glyph(cp, size * scale_ * kSS);
         if (!g.alpha.empty()) {
             top = std::min(top, g.y0);
             bottom = std::max(bottom, g.y0 + g.h);
@@ -266,14 +269,15 @@ void 画布::Text(std::string_view utf8, Vec2 center, float size, Color c, float
     // Centred on the inked box, not on the font's line, so a single glyph sits in the middle.
     const float left = float(glyphs.front().g.x0),
                 right = glyphs.back().pen + float(glyphs.back().g.x0 + glyphs.back().g.w);
-    const float ox = center.x * kSS - (left + right) / 2, oy = center.y * kSS - float(top + bottom) / 2;
+    const Vec2 at = T(center);
+    const float ox = at.x * kSS - (left + right) / 2, oy = at.y * kSS - float(top + bottom) / 2;
     auto draw = [&](float dx, float dy, Color col) {
         for (const Placed& p : glyphs)
             Mask(p.g.alpha, p.g.w, p.g.h, int(std::lround(ox + p.pen + float(p.g.x0) + dx)),
                  int(std::lround(oy + float(p.g.y0) + dy)), col);
     };
     if (outline > 0) {
-        const float r = outline * kSS;
+        const float r = outline * scale_ * kSS;
         for (int i = 0; i < 16; ++i) {
             const float a = 2 * std::numbers::pi_v<float> * float(i) / 16.f;
             draw(r * std::cos(a), r * std::sin(a), edge);

@@ -52,6 +52,12 @@ class 画布 {
     int width() const { return w_; }
     int height() const { return h_; }
 
+    // Scales everything drawn after it by `scale` about `origin` (1 restores plain picture pixels).
+    void SetScale(float scale, Vec2 origin) {
+        scale_ = scale;
+        origin_ = origin;
+    }
+
     // A convex or concave polygon (even-odd), one colour.
     void Polygon(const std::vector<Vec2>& pts, Color c);
     // A vertical gradient from `top` to `bottom` across the polygon's rows.
@@ -77,7 +83,10 @@ class 画布 {
     void Blend(int x, int y, Color c, float cover);
     void FillSpans(const std::vector<Vec2>& pts, Color top, Color bottom, bool gradient);
     void Mask(const std::vector<uint8_t>& alpha, int mw, int mh, int ox, int oy, Color c);
+    Vec2 T(Vec2 p) const { return origin_ + (p - origin_) * scale_; }
     int w_, h_, W_, H_;
+    float scale_ = 1;
+    Vec2 origin_{0, 0};
     std::vector<float> px_;  // premultiplied RGBA at kSS resolution
 };
 

@@ -217,7 +217,9 @@ struct 兵画 {
 void 画兵(画布& p, int type) {
     兵画 b{p};
     const float feet = 94;
-    p.Ellipse({48, feet}, {26, 3.5f}, 透(色::墨, 0.25f));
+    p.Ellipse({48, feet}, {30, 3.5f}, 透(色::墨, 0.25f));
+    // Drawn on a 96 grid and enlarged about the feet, so the soldier fills the picture's height.
+    p.SetScale(type == 4 || type == 5 ? 1.f : type == 1 ? 1.1f : 1.22f, {48, feet});
     switch (type) {
         case 1: {  // cavalry: a horse with its rider
             const Color horse = 混(色::赭, 色::墨, 0.25f);
@@ -230,8 +232,8 @@ void 画兵(画布& p, int type) {
             p.Polygon({{24, feet - 34}, {14, feet - 20}, {20, feet - 34}}, 色::墨);  // tail
             p.Rect({38, feet - 42}, {56, feet - 36}, 色::朱);                        // saddle cloth
             b.人(47, feet - 30, 0.72f);
-            p.Line({58, feet - 30}, {66, feet - 90}, 2, 色::赭);
-            p.Polygon({{66, feet - 90}, {64, feet - 82}, {68, feet - 82}}, 亮(色::石, 0.4f));
+            p.Line({58, feet - 30}, {64, feet - 72}, 2, 色::赭);
+            p.Polygon({{64.5f, feet - 78}, {62, feet - 70}, {66.5f, feet - 70}}, 亮(色::石, 0.4f));
             break;
         }
         case 2: {  // archer: a drawn bow and a quiver
@@ -251,10 +253,10 @@ void 画兵(画布& p, int type) {
         }
         case 3: {  // spearman: a long spear with a red tassel
             b.人(44, feet, 1);
-            p.Line({34, feet - 4}, {66, feet - 86}, 2.4f, 色::赭);
-            p.Polygon({{66, feet - 86}, {64, feet - 96}, {70, feet - 87}}, 亮(色::石, 0.5f));
-            p.Circle({64, feet - 80}, 3, 色::朱);
-            p.Line({64, feet - 80}, {60, feet - 74}, 2, 色::朱);
+            p.Line({36, feet - 6}, {62, feet - 68}, 2.4f, 色::赭);
+            p.Polygon({{62, feet - 68}, {62, feet - 76}, {66, feet - 68}}, 亮(色::石, 0.5f));
+            p.Circle({61, feet - 64}, 3, 色::朱);
+            p.Line({61, feet - 64}, {57, feet - 58}, 2, 色::朱);
             break;
         }
         case 4: {  // battering ram: a roofed cart with a capped log
