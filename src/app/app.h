@@ -83,7 +83,10 @@ GameScene BuildGameScene(Stage& stage);
 // faction leading.
 void BuildBattleView(Stage& stage);
 
-// What the window opens after start-up; the battle view until the screens set their own start.
+// The game scene with the start screen over it: what the window opens.
+void BuildStartScreen(Stage& stage);
+
+// What the window opens after start-up (the start screen unless set).
 void SetStartScene(std::function<void(Stage&)> build);
 
 // Renders the test scene (or a registered screen) offscreen and writes a PNG.

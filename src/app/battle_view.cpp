@@ -1,5 +1,5 @@
-// The window's battle view until the screens exist: a battle on the tutorial map with the player's
-// faction, the map camera and the map input.
+// The game scene every screen and battle lives in, the start screen over it, and a ready battle on the
+// tutorial map for shots.
 
 #include <memory>
 
@@ -20,6 +20,8 @@
 #include "game/battle/terrain_data.h"
 #include "game/battle/troop.h"
 #include "records/map_load.h"
+#include "ui/begin_panel.h"
+#include "ui/ui_manager.h"
 
 namespace fh::app {
 
@@ -96,6 +98,11 @@ void BuildBattleView(Stage& stage) {
     if (o->listC.empty()) Log::Error("地图没有城市");
     画全图道路(*o);
     g.input->FitCamera();
+}
+
+void BuildStartScreen(Stage& stage) {
+    if (!BuildGameScene(stage).manager) return;
+    ui::UIManager::O().ShowPanel<ui::BeginPanel>();
 }
 
 }  // namespace fh::app

@@ -21,7 +21,7 @@ std::map<std::string, std::function<void()>>& ShotScreens() {
 }
 
 std::function<void(Stage&)>& StartScene() {
-    static std::function<void(Stage&)> build = BuildBattleView;
+    static std::function<void(Stage&)> build = BuildStartScreen;
     return build;
 }
 
@@ -34,7 +34,7 @@ float SceneFrame(Scene& scene, float dt) {
 }  // namespace
 
 void SetStartScene(std::function<void(Stage&)> build) {
-    StartScene() = build ? std::move(build) : BuildBattleView;
+    StartScene() = build ? std::move(build) : BuildStartScreen;
 }
 
 void RegisterShotScreen(std::string name, std::function<void()> show) {
