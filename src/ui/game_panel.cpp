@@ -250,6 +250,7 @@ void 游戏Panel::Tick(float) {
         rules_->已离开 = false;
         rules_->ShowMe();
     }
+    rules_->执行待办();
     同步();
 }
 

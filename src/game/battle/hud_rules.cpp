@@ -115,6 +115,12 @@ void 游戏Panel::OnDestroy() {
 }
 
 void 游戏Panel::Update(float dt) {
+    执行待办();
+    for (提示条目& h : 提示s) h.t += dt;
+    std::erase_if(提示s, [](const 提示条目& h) { return h.t > h.life; });
+}
+
+void 游戏Panel::执行待办() {
     if (待办_ != 待办::无 && Time::frameCount > 待办帧_) {
         const 待办 d = 待办_;
         待办_ = 待办::无;
@@ -129,8 +135,6 @@ void 游戏Panel::Update(float dt) {
             }
         }
     }
-    for (提示条目& h : 提示s) h.t += dt;
-    std::erase_if(提示s, [](const 提示条目& h) { return h.t > h.life; });
 }
 
 // ---- Showing and leaving ----

@@ -63,6 +63,9 @@ class 游戏Panel : public Component {
     void OnDestroy() override;
     // dt is game time: hints stand still while the game is paused.
     void Update(float dt) override;
+    // The collapse or expand of the city information pressed in an earlier frame (Update runs it; the
+    // screen runs it first, so it draws the step in the frame it happens).
+    void 执行待办();
 
     // ---- Widgets ----
     控件 路线模式{"单次模式"}, 出兵比例{}, 最低守军{}, 出兵间隔{}, 撤回出兵{}, 领袖亲征{};

@@ -1,0 +1,579 @@
+// The battle HUD screen: shown by a battle's set-up, drawing the HUD rules' state, its controls turned
+// into the rules' calls, the map's drags left alone, and its leaving.
+
+#include "ui/game_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "game/battle/city.h"
+#include "game/battle/manager_hud.h"
+#include "hud_fixture.h"
+#include "records/items.h"
+#include "records/profile.h"
+#include "records/text_tables.h"
+
+namespace fh::ui::hud_test {
+namespace {
+
+using widgets::Button;
+
+TEST_F(HudWorld, ABattleSetUpShowsTheHudScreenWithItsRules) {
+    开局();
+    EXPECT_EQ(fh::游戏Panel::Current(), r);
+    EXPECT_EQ(o->hud, r);
+    EXPECT_EQ(&r->gameObject(), &hud->gameObject());
+    Frames();
+    EXPECT_EQ(Text(hud->地图按钮), "演示地图");
+    EXPECT_EQ(Text(hud->时间), r->时间文字());
+    EXPECT_NE(hud->金->text().find("金 "), std::string::npos);
+    EXPECT_TRUE(Shown(hud->右下));
+    EXPECT_FALSE(Shown(hud->奖励.奖励));
+    // The end banners, pictures and the result button start hidden.
+    const widgets::Widget* ends[] = {hud->终局.胜利, hud->终局.胜利1, hud->终局.胜利图, hud->终局.失败图,
+                                     hud->终局.结算};
+    for (const widgets::Widget* w : ends) EXPECT_FALSE(Shown(w)) << w->name();
+}
+
+TEST_F(HudWorld, WithoutTheHookABattleHasNoHudScreen) {
+    卸下游戏界面();
+    auto map = 演示地图();
+    ASSERT_TRUE(world->开局(map, 1, 0));
+    Frames(3);
+    EXPECT_EQ(UIManager::O().GetPanel<游戏Panel>(), nullptr);
+    EXPECT_EQ(fh::游戏Panel::Current(), nullptr);
+    EXPECT_EQ(o->hud, nullptr);
+}
+
+TEST_F(HudWorld, TheTutorialShowsOnlyOnMap101AndItsButtonStepsThroughTheLines) {
+    struct Case {
+        int id;
+        bool shown;
+    };
+    for (const Case c : {Case{101, true}, Case{102, false}, Case{1, false}}) {
+        开局(1, c.id);
+        Frames();
+        EXPECT_EQ(Shown(hud->教程), c.shown) << c.id;
+        UIManager::O().Clear();
+        Frames();
+    }
+    开局(1, 101);
+    Frames();
+    const int n = static_cast<int>(文字::教程.size());
+    ASSERT_GT(n, 1);
+    EXPECT_EQ(Text(hud->教程), std::string(文字::教程[0]));
+    hud->教程->Click();
+    EXPECT_EQ(o->教程id, 1);
+    EXPECT_EQ(Text(hud->教程), std::string(文字::教程[1]));
+    o->教程id = n - 1;
+    hud->教程->Click();
+    EXPECT_EQ(o->教程id, 0);
+    EXPECT_FALSE(Shown(hud->教程));
+}
+
+TEST_F(HudWorld, SpeedButtonsSetTheTimeScaleAndTheirLabels) {
+    开局();
+    Frames();
+    EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_EQ(hud->倍速显示->text(), "倍速×1");
+    struct Step {
+        Button* 游戏Panel::*button;
+        float scale;
+        std::string label, pause;
+    };
+    const Step steps[] = {
+        {&游戏Panel::加速, 1.5f, "倍速X1.5", "||"}, {&游戏Panel::暂停, 0, "倍速X0", ">"},
+        {&游戏Panel::加速, 2, "倍速X2", "||"},  // a step button resumes
+        {&游戏Panel::暂停, 0, "倍速X0", ">"},       {&游戏Panel::暂停, 2, "倍速×2", "||"},
+        {&游戏Panel::减速, 1.5f, "倍速X1.5", "||"},
+    };
+    for (const Step& s : steps) {
+        (hud->*s.button)->Click();
+        EXPECT_FLOAT_EQ(Time::timeScale, s.scale) << s.label;
+        EXPECT_EQ(hud->倍速显示->text(), s.label);
+        EXPECT_EQ(Text(hud->暂停), s.pause) << s.label;
+    }
+    EXPECT_EQ(o->set->倍速级, 3);
+    for (int i = 0; i < 9; ++i) hud->减速->Click();
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.2f);
+    for (int i = 0; i < 9; ++i) hud->加速->Click();
+    EXPECT_FLOAT_EQ(Time::timeScale, 4);
+}
+
+TEST_F(HudWorld, DispatchButtonsCycleTheSettingsAndSwapTheControlsOfEachMode) {
+    开局();
+    Frames();
+    EXPECT_EQ(Text(hud->路线模式), "单次模式");
+    EXPECT_TRUE(Shown(hud->出兵比例));
+    EXPECT_TRUE(Shown(hud->撤回出兵));
+    EXPECT_FALSE(Shown(hud->最低守军));
+    EXPECT_FALSE(Shown(hud->出兵间隔));
+    const char* 比例[] = {"出兵比例 25%", "出兵比例 50%", "出兵比例 75%", "出兵比例 100%"};
+    for (const char* want : 比例) {
+        hud->出兵比例->Click();
+        EXPECT_EQ(Text(hud->出兵比例), want);
+    }
+    EXPECT_EQ(Text(hud->领袖亲征), "领袖\r\n坐镇");
+    hud->领袖亲征->Click();
+    EXPECT_TRUE(o->领袖亲征);
+    EXPECT_EQ(Text(hud->领袖亲征), "领袖\r\n亲征");
+
+    hud->路线模式->Click();
+    EXPECT_TRUE(o->路线模式);
+    EXPECT_EQ(Text(hud->路线模式), "路线模式");
+    EXPECT_FALSE(Shown(hud->出兵比例));
+    EXPECT_FALSE(Shown(hud->撤回出兵));
+    EXPECT_TRUE(Shown(hud->最低守军));
+    EXPECT_TRUE(Shown(hud->出兵间隔));
+    // The route mode's own march flag is off.
+    EXPECT_EQ(Text(hud->领袖亲征), "领袖\r\n坐镇");
+    const char* 间隔[] = {"出兵间隔 3s", "出兵间隔 5s", "出兵间隔 10s"};
+    for (const char* want : 间隔) {
+        hud->出兵间隔->Click();
+        EXPECT_EQ(Text(hud->出兵间隔), want);
+    }
+    const char* 守军[] = {"最低守军 25%", "最低守军 50%", "最低守军 75%", "最低守军 0%"};
+    for (const char* want : 守军) {
+        hud->最低守军->Click();
+        EXPECT_EQ(Text(hud->最低守军), want);
+    }
+    // A hidden control takes no press.
+    hud->出兵比例->Click();
+    EXPECT_EQ(o->出兵比例, 1);
+}
+
+TEST_F(HudWorld, TheRecallButtonIsGreyWithoutATroopToRecall) {
+    开局();
+    Frames();
+    EXPECT_EQ(LabelColor(hud->撤回出兵), (Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(HudWorld, CollapsingAndExpandingTheCityWaitOneFrame) {
+    开局();
+    Frames();
+    城* c = o->listC[0];
+    o->更换选城(c);
+    Frames();
+    ASSERT_TRUE(Shown(hud->右上));
+    EXPECT_TRUE(Shown(hud->右上显示));
+    EXPECT_FALSE(Shown(hud->展开城市));
+    EXPECT_NE(hud->城市信息->text().find(std::string(std::string_view(c->S->nameX))), std::string::npos);
+
+    hud->收起城市->Click();
+    EXPECT_TRUE(o->set->隐藏城市);
+    EXPECT_TRUE(Shown(hud->右上显示));  // still this frame
+    Frames();
+    EXPECT_FALSE(Shown(hud->右上显示));
+    EXPECT_TRUE(Shown(hud->展开城市));
+
+    hud->展开城市->Click();
+    EXPECT_FALSE(o->set->隐藏城市);
+    EXPECT_TRUE(Shown(hud->展开城市));
+    Frames();
+    EXPECT_FALSE(Shown(hud->展开城市));
+    EXPECT_TRUE(Shown(hud->右上显示));
+}
+
+TEST_F(HudWorld, TheClockButtonHidesTheHudAndBringsItBackAsTheSettingSays) {
+    for (bool 隐藏城市 : {false, true}) {
+        开局();
+        o->set->隐藏城市 = 隐藏城市;
+        Frames();
+        o->更换选城(o->listC[0]);
+        Frames();
+        EXPECT_EQ(hud->时间->position(), (Vec2{12, 132}));
+        hud->时间->Click();
+        EXPECT_TRUE(r->隐藏);
+        for (const widgets::Widget* w :
+             {static_cast<widgets::Widget*>(hud->地图按钮), hud->右上, hud->右下, hud->左上, hud->金组})
+            EXPECT_FALSE(Shown(w)) << w->name();
+        EXPECT_EQ(hud->时间->position(), (Vec2{12, 12}));
+        hud->时间->Click();
+        EXPECT_FALSE(r->隐藏);
+        EXPECT_TRUE(Shown(hud->右上));
+        EXPECT_TRUE(Shown(hud->右下));
+        EXPECT_TRUE(Shown(hud->左上));
+        EXPECT_EQ(Shown(hud->右上显示), !隐藏城市);
+        EXPECT_EQ(Shown(hud->展开城市), 隐藏城市);
+        EXPECT_EQ(hud->时间->position(), (Vec2{12, 132}));
+        UIManager::O().Clear();
+        Frames();
+    }
+}
+
+TEST_F(HudWorld, HintLinesLiveInGameTimeAndStandStillWhilePaused) {
+    开局();
+    Frames();
+    hudcall::提示("宛城失守", 20);
+    hudcall::提示("平常消息", 3);
+    Frames();
+    ASSERT_EQ(hud->sv提示->content()->child_count(), 2u);
+    auto* first = hud->sv提示->content()->child(0)->Find<widgets::Label>("t");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), "宛城失守");
+    hud->暂停->Click();
+    for (int i = 0; i < 60 * 30; ++i) world->帧(1.f / 60);
+    EXPECT_EQ(hud->sv提示->content()->child_count(), 2u);
+    hud->暂停->Click();
+    // Past the default life of 10 s: the ordinary line goes, the 20 s line stays.
+    for (int i = 0; i < 60 * 12; ++i) world->帧(1.f / 60);
+    ASSERT_EQ(hud->sv提示->content()->child_count(), 1u);
+    EXPECT_EQ(hud->sv提示->content()->child(0)->Find<widgets::Label>("t")->text(), "宛城失守");
+    for (int i = 0; i < 60 * 9; ++i) world->帧(1.f / 60);
+    EXPECT_EQ(hud->sv提示->content()->child_count(), 0u);
+}
+
+TEST_F(HudWorld, EmptyPartsOfTheHudLeaveTheMapItsDrags) {
+    开局();
+    Frames();
+    o->更换选城(o->listC[0]);
+    hudcall::提示("一条消息", 3);
+    Frames();
+    widgets::UiRoot().RebuildLayout();
+    // The screen's centre, between the groups, and a hint line over the map.
+    const widgets::Rect hint = hud->sv提示->content()->child(0)->ScreenRect();
+    const Vec2 empty[] = {{640, 360}, {640, 300}, {200, 400}, {1000, 520}, {hint.Center()}};
+    for (Vec2 p : empty) EXPECT_FALSE(widgets::PointerOverUi(p.x, p.y)) << p.x << "," << p.y;
+    for (Button* b : {hud->暂停, hud->路线模式, hud->时间, hud->收起城市})
+        EXPECT_TRUE(widgets::PointerOverUi(b->ScreenRect().Center().x, b->ScreenRect().Center().y))
+            << b->name();
+}
+
+TEST_F(HudWorld, FreeConquestChoosesAFactionOnlyOnceOneWasTapped) {
+    开局(0);
+    Frames();
+    EXPECT_TRUE(o->select);
+    EXPECT_TRUE(Shown(hud->选择国家));
+    EXPECT_TRUE(Shown(hud->观察者));
+    EXPECT_FALSE(Shown(hud->路线模式));
+    EXPECT_FALSE(Shown(hud->金组));
+    EXPECT_EQ(LabelColor(hud->选择国家), (Color{0.5f, 0.5f, 0.5f, 1}));
+    hud->选择国家->Click();
+    EXPECT_TRUE(o->select);
+    EXPECT_FALSE(o->gaming);
+
+    r->地图选国(2);
+    Frames();
+    EXPECT_EQ(Text(hud->选择国家), "选择" + o->G(2)->nameX);
+    EXPECT_EQ(LabelColor(hud->选择国家), (Color{0, 0.9f, 0, 1}));
+    hud->选择国家->Click();
+    EXPECT_FALSE(o->select);
+    EXPECT_TRUE(o->gaming);
+    EXPECT_EQ(o->player, 2);
+    EXPECT_FALSE(Shown(hud->选择国家));
+    EXPECT_TRUE(Shown(hud->路线模式));
+    EXPECT_TRUE(Shown(hud->金组));
+}
+
+TEST_F(HudWorld, ObservingHidesTheDispatchControlsAndTheGold) {
+    开局(0);
+    Frames();
+    hud->观察者->Click();
+    EXPECT_TRUE(o->观察者);
+    EXPECT_EQ(o->player, 0);
+    EXPECT_TRUE(o->gaming);
+    EXPECT_FALSE(Shown(hud->右下));
+    EXPECT_FALSE(Shown(hud->金组));
+}
+
+TEST_F(HudWorld, TheLegacyRankingListShowsWithItsSettingAndItsSwitches) {
+    开局();
+    Frames();
+    EXPECT_FALSE(Shown(hud->排行.svLeft));
+    EXPECT_FALSE(Shown(hud->排行.左上按钮));
+    o->set->旧统计 = true;
+    r->势力强弱统计();
+    Frames();
+    ASSERT_TRUE(Shown(hud->排行.svLeft));
+    EXPECT_TRUE(Shown(hud->排行.左上按钮));
+    const size_t n = r->统计s.size();
+    ASSERT_GT(n, 0u);
+    ASSERT_EQ(hud->排行.svLeft->content()->child_count(), n);
+    EXPECT_FLOAT_EQ(hud->排行.svLeft->size().y, (60.f * static_cast<float>(n) + 30) * 排行榜::k比例);
+    auto first = [&] {
+        auto* e = dynamic_cast<widgets::Image*>(hud->排行.svLeft->content()->child(0));
+        return std::make_pair(e->tint(), e->Find<widgets::Label>("t")->text());
+    };
+    EXPECT_EQ(first().first, r->统计s[0].底色);
+    EXPECT_NE(first().second.find("/月"), std::string::npos);
+    hud->排行.统计领地->Click();
+    EXPECT_EQ(r->统计mode, 1);
+    EXPECT_NE(first().second.find("城 "), std::string::npos);
+    hud->排行.统计外交->Click();
+    EXPECT_EQ(r->统计mode, 2);
+    EXPECT_EQ(first().second, r->统计s[0].text);
+}
+
+TEST_F(HudWorld, ARewardOfferPausesAndTakingItResumes) {
+    开局();
+    Frames();
+    hud->加速->Click();
+    ASSERT_TRUE(hudcall::生成奖励());
+    Frames();
+    EXPECT_EQ(Time::timeScale, 0);
+    ASSERT_TRUE(Shown(hud->奖励.奖励));
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(hud->奖励.描述[i]->text(), r->奖励s[i].描述);
+        EXPECT_FALSE(hud->奖励.描述[i]->text().empty());
+        // No picture files here: the icon's own colour and glyph stand in.
+        EXPECT_EQ(hud->奖励.图[i]->tint(), r->奖励s[i].图标.底色);
+        EXPECT_EQ(hud->奖励.字[i]->text(), r->奖励s[i].图标.字);
+    }
+    // Take without a pick does nothing.
+    EXPECT_EQ(LabelColor(hud->奖励.确定奖励), (Color{0.5f, 0.5f, 0.5f, 1}));
+    hud->奖励.确定奖励->Click();
+    EXPECT_TRUE(Shown(hud->奖励.奖励));
+    const Ref<技能> picked = (*o->lj)[1];
+    hud->奖励.卡[1]->Click();
+    EXPECT_EQ(r->已选奖励, 2);
+    EXPECT_EQ(LabelColor(hud->奖励.确定奖励), (Color{0, 0.9f, 0, 1}));
+    hud->奖励.确定奖励->Click();
+    EXPECT_FALSE(Shown(hud->奖励.奖励));
+    EXPECT_EQ(o->jc->已选奖励, 1);
+    EXPECT_FLOAT_EQ(Time::timeScale, 1.5f);
+    bool held = false;
+    for (const auto& j : *o->Gx(o->player)->p->lj) held = held || j == picked;
+    // An immediate reward acts at once and is not kept.
+    EXPECT_TRUE(held || picked->条件s.Count() > 0);
+}
+
+TEST_F(HudWorld, TheFreeRefreshDrawsAgainAndDelaysTheNextOffer) {
+    开局();
+    Frames();
+    hudcall::生成奖励();
+    Frames();
+    const float delay = o->st->奖励延迟;
+    hud->奖励.刷新奖励->Click();
+    EXPECT_FLOAT_EQ(o->st->奖励延迟, delay + 10);
+    EXPECT_EQ(o->lj.Count(), 3);
+    EXPECT_TRUE(Shown(hud->奖励.奖励));
+    EXPECT_EQ(Time::timeScale, 0);
+}
+
+TEST_F(HudWorld, ThePaidRefreshShowsItsPriceAndWhetherItCanBePaid) {
+    开局();
+    Frames();
+    struct Case {
+        int held;
+        std::vector<std::string> labels;  // after each press
+        int left;
+    };
+    const Case cases[] = {
+        {0, {"刷新奖励\r\n将印不足"}, 0},
+        {300, {"刷新奖励\r\n花费200", "刷新奖励\r\n花费300", "刷新奖励\r\n将印不足"}, 0},
+        {150, {"刷新奖励\r\n花费200", "刷新奖励\r\n将印不足"}, 50},
+    };
+    for (const Case& c : cases) {
+        auto loaded = LoadPlayerData();
+        ASSERT_TRUE(loaded) << loaded.message();
+        Ref<PlayerData> pd = loaded.value();
+        if (!pd) {
+            auto made = PlayerData::CreateNewPlayerData();
+            ASSERT_TRUE(made) << made.message();
+            pd = made.value();
+        }
+        if (!pd->items) pd->items = New<SerizlizerDictionary<int, int>>();
+        pd->items->Set(1, c.held);
+        ASSERT_TRUE(SavePlayerData(pd));
+        o->jc->已用将印刷新 = 0;
+        hudcall::将印刷新label("刷新奖励\r\n花费100");
+        hudcall::生成奖励();
+        Frames();
+        EXPECT_EQ(Text(hud->奖励.将印刷新奖励), "刷新奖励\r\n花费100");
+        EXPECT_EQ(LabelColor(hud->奖励.将印刷新奖励),
+                  c.held >= 100 ? (Color{0, 0.9f, 0, 1}) : (Color{0.5f, 0.5f, 0.5f, 1}))
+            << c.held;
+        EXPECT_EQ(hud->奖励.将印余额->text(), "将印 " + std::to_string(c.held));
+        for (const std::string& want : c.labels) {
+            hud->奖励.将印刷新奖励->Click();
+            EXPECT_EQ(Text(hud->奖励.将印刷新奖励), want) << c.held;
+        }
+        EXPECT_EQ(Item::GetNum(1), c.left) << c.held;
+        hud->奖励.卡[0]->Click();
+        hud->奖励.确定奖励->Click();
+        Frames();
+    }
+}
+
+TEST_F(HudWorld, PriceLabelsReadTheirNumber) {
+    struct Case {
+        const char* label;
+        int price;
+    };
+    for (const Case c : {Case{"刷新奖励\r\n花费100", 100}, Case{"刷新奖励\r\n花费2300", 2300},
+                         Case{"刷新奖励\r\n将印不足", 0}, Case{"", 0}, Case{"花费", 0}})
+        EXPECT_EQ(价签价格(c.label), c.price) << c.label;
+}
+
+TEST_F(HudWorld, AnOfferMadeBeforeTheHudsFirstFrameKeepsTheGamePaused) {
+    开局();
+    hudcall::生成奖励();
+    EXPECT_EQ(Time::timeScale, 0);
+    Frames();
+    EXPECT_EQ(Time::timeScale, 0);
+    EXPECT_TRUE(Shown(hud->奖励.奖励));
+}
+
+TEST_F(HudWorld, VictoryAndDefeatShowTheirBannersAndTheResultEndsAtTheSettlement) {
+    struct Case {
+        bool won;
+        Color c, c1;
+    };
+    for (const Case k : {Case{true, {1, 0.92156863f, 0.015686275f, 1}, {0.6f, 0.6f, 0.6f, 1}},
+                         Case{false, {0.6f, 0.6f, 0.6f, 1}, {0, 0, 0, 1}}}) {
+        开局();
+        Frames();
+        o->st->回合时长 = 95.7f;
+        hudcall::生成奖励();
+        if (k.won)
+            hudcall::胜利处理("刘备");
+        else
+            hudcall::失败处理();
+        Frames();
+        ASSERT_TRUE(Shown(hud->终局.胜利)) << k.won;
+        EXPECT_TRUE(Shown(hud->终局.胜利1));
+        EXPECT_EQ(hud->终局.胜利->text(), hud->终局.胜利1->text());
+        EXPECT_NE(hud->终局.胜利->text().find("95s"), std::string::npos);
+        EXPECT_EQ(hud->终局.胜利->color(), k.c);
+        EXPECT_EQ(hud->终局.胜利1->color(), k.c1);
+        EXPECT_FALSE(Shown(hud->奖励.奖励));
+        EXPECT_FALSE(Shown(hud->终局.结算));
+        EXPECT_EQ(Time::timeScale, 1);
+        // The manager shows the result button and the picture 2 s of game time later.
+        for (int i = 0; i < 60 * 3; ++i) world->帧(1.f / 60);
+        ASSERT_TRUE(Shown(hud->终局.结算)) << k.won;
+        EXPECT_EQ(Shown(hud->终局.胜利图), k.won);
+        EXPECT_EQ(Shown(hud->终局.失败图), !k.won);
+        hud->终局.结算->Click();
+        EXPECT_FALSE(o->gaming);
+        EXPECT_TRUE(hud->FadingOut());
+        EXPECT_TRUE(r->已离开);
+        Frames(30);
+        EXPECT_EQ(UIManager::O().GetPanel<游戏Panel>(), nullptr);
+        EXPECT_EQ(fh::游戏Panel::Current(), nullptr);
+    }
+}
+
+TEST_F(HudWorld, TheTrialBarsFollowTheRulesSizes) {
+    开局(3);
+    Frames();
+    ASSERT_TRUE(Shown(hud->终局.进度组));
+    struct Case {
+        int elim;
+        float t;
+        float bar, bart;
+    };
+    for (const Case c : {Case{0, 0, 0, 0}, Case{3, 450, 375, 499}, Case{4, 899, 500, 998}}) {
+        o->jc->胜利进度s = c.elim;
+        o->st->回合时长 = c.t;
+        r->进度更改();
+        Frames();
+        EXPECT_FLOAT_EQ(hud->终局.进度->size().x, c.bar / 1000 * 终局横幅::k条宽) << c.elim;
+        EXPECT_FLOAT_EQ(hud->终局.进度t->size().x, c.bart / 1000 * 终局横幅::k条宽) << c.t;
+    }
+    // The next battle, after this HUD was left, is no trial.
+    r->退出();
+    开局(1);
+    Frames();
+    EXPECT_FALSE(Shown(hud->终局.进度组));
+}
+
+TEST_F(HudWorld, TheHudKeepsTheDeviceAwakeUntilItIsLeft) {
+    Device::SetSleepTimeout(120);
+    开局();
+    Frames();
+    EXPECT_EQ(Device::SleepTimeout(), Device::kNeverSleep);
+    EXPECT_EQ(r->手机原始睡眠设置, 120);
+    r->退出();
+    EXPECT_EQ(Device::SleepTimeout(), 120);
+}
+
+TEST_F(HudWorld, ANewBattleWhileTheHudFadesOutGetsAFreshHud) {
+    开局();
+    Frames();
+    r->退出();
+    EXPECT_TRUE(hud->FadingOut());
+    fh::游戏Panel* old = r;
+    开局();
+    EXPECT_NE(r, old);
+    EXPECT_FALSE(hud->FadingOut());
+    Frames(30);
+    ASSERT_EQ(UIManager::O().GetPanel<游戏Panel>(), hud);
+    hudcall::提示("新的一局", 3);
+    EXPECT_EQ(r->提示s.size(), 1u);
+}
+
+TEST_F(HudWorld, ShowingTheHudAgainDuringItsFadeLetsTheBattleReachIt) {
+    开局();
+    Frames();
+    r->退出();
+    hudcall::提示("离开时", 3);
+    EXPECT_TRUE(r->提示s.empty());
+    EXPECT_EQ(UIManager::O().ShowPanel<游戏Panel>(), hud);
+    Frames();
+    EXPECT_FALSE(r->已离开);
+    hudcall::提示("回来了", 3);
+    EXPECT_EQ(r->提示s.size(), 1u);
+}
+
+// A screen of later work, registered only by the tests that need it.
+struct 假界面 : BasePanel {
+    const char* PanelName() const override { return name.c_str(); }
+    void Init() override {}
+    std::string name;
+};
+
+TEST_F(HudWorld, LaterScreensAreOpenedOnlyOnceTheyExist) {
+    struct Case {
+        const char* screen;
+        Button* 游戏Panel::*button;
+        bool leaves, pauses;
+    };
+    const Case cases[] = {
+        {"GamingPanel", &游戏Panel::地图按钮, true, false},
+        {"势力Panel", &游戏Panel::城市势力信息, true, false},
+        {"统计Panel", &游戏Panel::统计, false, true},
+    };
+    for (const Case& c : cases) {
+        for (bool exists : {false, true}) {
+            const std::string path = std::string("UI/") + c.screen;
+            if (exists)
+                Templates::Register(path, [name = std::string(c.screen)](GameObject& g) {
+                    g.AddComponent<假界面>()->name = name;
+                });
+            开局();
+            Frames();
+            o->更换选城(o->listC[0]);
+            Frames();
+            (hud->*c.button)->Click();
+            const bool opened = UIManager::O().Get(c.screen) != nullptr;
+            EXPECT_EQ(opened, exists) << c.screen;
+            EXPECT_EQ(r->已离开, exists && c.leaves) << c.screen;
+            EXPECT_EQ(o->gaming, !(exists && c.leaves)) << c.screen;
+            EXPECT_EQ(Time::timeScale == 0, exists && c.pauses) << c.screen;
+            Templates::Unregister(path);
+            UIManager::O().Clear();
+            Time::timeScale = 1;
+            Frames();
+        }
+    }
+}
+
+TEST_F(HudWorld, ButtonsOfLaterWorkChangeNothing) {
+    开局();
+    Frames();
+    o->更换选城(o->listC[0]);
+    Frames();
+    const int64_t gold = o->Gx(o->player)->金;
+    const int 庆典次数 = o->jc->庆典次数;
+    for (Button* b : {hud->庆典, hud->兵种, hud->建筑描述, hud->一键开启}) b->Click();
+    EXPECT_EQ(o->Gx(o->player)->金, gold);
+    EXPECT_EQ(o->jc->庆典次数, 庆典次数);
+    EXPECT_FALSE(r->庆典bk.shown);
+    EXPECT_TRUE(o->gaming);
+}
+
+}  // namespace
+}  // namespace fh::ui::hud_test
