@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "largest_map.h"
+#include "records/binary_data_mgr.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ void BM_SaveLargestMapBattle(benchmark::State& state) {
     if (!s.b) return state.SkipWithError(s.why.c_str());
     state.counters["cities"] = static_cast<double>(s.b->o().listC.size());
     state.counters["troops"] = static_cast<double>(s.b->o().listB.size());
+    std::error_code ec;
+    state.counters["bytes"] =
+        static_cast<double>(std::filesystem::file_size(BinaryDataMgr::PathOf(SaveGame::kSlot), ec));
     for (auto _ : state) {
         auto r = 存档::Save(s.b->o());
         if (!r) return state.SkipWithError(r.message().c_str());
