@@ -73,7 +73,8 @@ TEST_P(ObservedBounded, AWatchedBattleOfFortyFactionsEndsWithOneHoldingTheMap) {
         ASSERT_NE(c, nullptr);
         const int 所属 = c->S->所属;
         if (所属 <= 0 || !c->active()) continue;
-        EXPECT_TRUE(所属 == winner || o.is同盟(winner, 所属)) << std::string_view(c->S->nameX) << " of " << 所属;
+        EXPECT_TRUE(所属 == winner || o.is同盟(winner, 所属))
+            << std::string_view(c->S->nameX) << " of " << 所属;
         ++held;
     }
     EXPECT_GT(held, 36) << "the winner holds most of the map";
