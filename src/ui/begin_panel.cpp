@@ -269,7 +269,6 @@ void BeginPanel::Build(Widget& root) {
     礼包码输入->set_placeholder("输入礼包码");
     礼包码输入->set_font_size(th::字中);
     礼包码输入->set_text_color(th::纸);
-    礼包码输入->set_character_limit(16);
     btn公告 = th::按钮(*s, "btn公告", "更新公告", th::玉);
     th::放(*btn公告, {0.5f, 0}, {-120, 300}, {210, 50}, {0.5f, 0});
     btn群号 = th::按钮(*s, "btn群号", "复制群号", th::玉);
@@ -465,7 +464,9 @@ void BeginPanel::开场位置(float f) {
 
 void BeginPanel::Tick(float dt) {
     if (t < t0) {
-        t += dt;
+        // A game left paused (time scale 0) would hold the buttons below the screen: the intro then
+        // runs on real time.
+        t += Time::timeScale > 0 ? dt : Time::unscaledDeltaTime;
         开场位置(std::min(t / t0, 1.f));
         return;
     }

@@ -231,6 +231,26 @@ TEST_F(BeginPanelTest, NewGameStartsTheTutorialOnlyForAFreshProfile) {
     }
 }
 
+TEST_F(BeginPanelTest, AFreshProfileStartsTheShippedTutorialMap) {
+    SetPackageDataDir(fs::path(FH_BINARY_DIR) / "data");
+    SeenNotes();
+    BeginPanel* p = OpenPastIntro();
+    Press(*p->btnNew);
+    ASSERT_TRUE(o->当前战役);
+    EXPECT_EQ(o->当前战役->id, 101);
+    EXPECT_EQ(o->战役模式, 1);
+    EXPECT_EQ(o->listC.size(), static_cast<size_t>(o->当前战役->listCd.Count()));
+    EXPECT_GE(o->listC.size(), 2u);
+    EXPECT_EQ(o->player, o->当前战役->player);
+    EXPECT_TRUE(o->gaming);
+    ASSERT_TRUE(o->预备p);
+    // The battle runs on under the fading screen, which is gone a quarter second later.
+    const float before = o->st->回合时长;
+    Frames(30);
+    EXPECT_GT(o->st->回合时长, before);
+    EXPECT_EQ(UIManager::O().GetPanel<BeginPanel>(), nullptr);
+}
+
 TEST_F(BeginPanelTest, NewGameRecordsTheLoginTimeWhenItIsLater) {
     const DateTime now = DateTime::FromParts(2026, 12, 31, 8, 0, 0);
     Clock::SetFixed(now);
@@ -296,6 +316,15 @@ TEST_F(BeginPanelTest, TheIntroRisesFromBelowAndShrinksTheTitleInTwoSeconds) {
     EXPECT_FLOAT_EQ(p->按钮组->position().y, BeginPanel::k按钮组位.y);
     EXPECT_FLOAT_EQ(p->标题->position().y, BeginPanel::k标题位.y);
     EXPECT_FLOAT_EQ(p->标题->scale().x, 1);
+}
+
+TEST_F(BeginPanelTest, APausedGameDoesNotHoldTheIntro) {
+    Time::timeScale = 0;
+    BeginPanel* p = UIManager::O().ShowPanel<BeginPanel>();
+    Frames(125);
+    EXPECT_TRUE(p->设置->active());
+    EXPECT_FLOAT_EQ(p->按钮组->position().y, BeginPanel::k按钮组位.y);
+    Time::timeScale = 1;
 }
 
 TEST_F(BeginPanelTest, TheNotesOfANewVersionShowOnceAfterTheIntro) {
