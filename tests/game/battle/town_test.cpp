@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/sdl/components.h"
 #include "engine/sdl/input.h"
+#include "game/battle/fixture_map.h"
 #include "game/battle/map_draw.h"
 
 namespace fh {
@@ -472,6 +473,25 @@ TEST_F(TownTest, TheTemplateCarriesAGeneratorAndComesWithTheMapsPieces) {
     GameObject* g = Templates::Instantiate("零件/随机城镇");
     ASSERT_NE(g, nullptr);
     EXPECT_NE(g->GetComponent<Town>(), nullptr);
+}
+
+// A town in a battle's scene, rebuilt every few seconds, leaves the battle exactly as it was.
+TEST(TownInABattle, TheBattlesStateHashIsTheSameWithATown) {
+    auto run = [](bool withTown) {
+        fixture::试验战场 b;
+        Town* t = nullptr;
+        if (withTown) {
+            CosmeticRandom::Seed(9);
+            t = GameObject::Create("城镇")->AddComponent<Town>();
+        }
+        for (int i = 0; i < 6; ++i) {
+            b.帧(100);
+            if (t) t->GenerateCity();
+        }
+        if (t) EXPECT_FALSE(t->visualHouses.empty());
+        return 状态哈希(b.o());
+    };
+    EXPECT_EQ(run(true), run(false));
 }
 
 }  // namespace
