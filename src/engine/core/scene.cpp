@@ -31,6 +31,25 @@ float SafeDiv(float a, float b) {
     return b == 0 ? 0.f : a / b;
 }
 
+bool Unit(Vec3 s) {
+    return s.x == 1 && s.y == 1 && s.z == 1;
+}
+
+// A point in g's frame to its parent's, and back. A unit scale is skipped: multiplying or dividing by
+// one changes no bit.
+Vec3 ToParent(const GameObject& g, Vec3 p) {
+    const Vec3 s = g.localScale;
+    if (!Unit(s)) p = {p.x * s.x, p.y * s.y, p.z * s.z};
+    return g.localPosition + Rotate(p, g.localRotation);
+}
+
+Vec3 FromParent(const GameObject& g, Vec3 p) {
+    const Vec3 r = Rotate(p - g.localPosition, -g.localRotation);
+    const Vec3 s = g.localScale;
+    if (Unit(s)) return r;
+    return {SafeDiv(r.x, s.x), SafeDiv(r.y, s.y), SafeDiv(r.z, s.z)};
+}
+
 }  // namespace
 
 // ---- Component ----
@@ -125,15 +144,20 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 Vec3 GameObject::TransformPoint(Vec3 p) const {
-    const Vec3 s = localScale;
-    const Vec3 inParent = localPosition + Rotate({p.x * s.x, p.y * s.y, p.z * s.z}, localRotation);
-    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+    for (const GameObject* g = this; g; g = g->parent_) p = ToParent(*g, p);
+    return p;
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
-    const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    const Vec3 r = Rotate(inParent - localPosition, -localRotation);
-    return {SafeDiv(r.x, localScale.x), SafeDiv(r.y, localScale.y), SafeDiv(r.z, localScale.z)};
+    // From the top down: the nearest ancestors in a small array, any deeper ones first by recursion.
+    constexpr int kChain = 16;
+    const GameObject* chain[kChain];
+    int n = 0;
+    const GameObject* g = this;
+    for (; g && n < kChain; g = g->parent_) chain[n++] = g;
+    Vec3 p = g ? g->InverseTransformPoint(world) : world;
+    while (n > 0) p = FromParent(*chain[--n], p);
+    return p;
 }
 
 Vec3 GameObject::position() const {

@@ -79,6 +79,21 @@ class Component {
 
 class GameObject {
   public:
+    // Transform: local position, scale and rotation about z in degrees, relative to the parent. First
+    // in the object and next to the parent and the flags: frames read these for thousands of objects.
+    Vec3 localPosition;
+    Vec3 localScale{1, 1, 1};
+    float localRotation = 0;
+
+  private:
+    GameObject* parent_ = nullptr;
+    bool active_ = true;
+    // active_ here and in every ancestor; kept by SetActive, SetParent and Create, read for every
+    // component twice a frame.
+    bool activeInTree_ = true;
+    bool destroyed_ = false;
+
+  public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -111,10 +126,7 @@ class GameObject {
     // Set at once by Destroy; the object goes away at the end of the frame.
     bool destroyed() const { return destroyed_; }
 
-    // Transform: local position, scale and rotation about z in degrees, relative to the parent.
-    Vec3 localPosition;
-    Vec3 localScale{1, 1, 1};
-    float localRotation = 0;
+    // The world transform, through the parents.
     Vec3 position() const;
     void SetPosition(Vec3 world);
     float rotation() const;
@@ -188,15 +200,9 @@ class GameObject {
     }
 
     Scene* scene_;
-    GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     uint64_t id_ = 0;
-    bool active_ = true;
-    // active_ here and in every ancestor; kept by SetActive, SetParent and Create, read for every
-    // component twice a frame.
-    bool activeInTree_ = true;
-    bool destroyed_ = false;
 };
 
 // Destroys `obj` and its children at the end of this frame; they are flagged destroyed at once.

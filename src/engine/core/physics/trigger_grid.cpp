@@ -85,6 +85,7 @@ TriggerGrid::TriggerGrid(GridConfig config) : config_(config) {
     invCell_ = 1.0f / config.cellSize;
     const size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
     staticStart_.assign(cells + 1, 0);
+    staticCellLayers_.assign(cells, 0);
     movingStart_.assign(cells + 1, 0);
 }
 
@@ -295,7 +296,8 @@ bool TriggerGrid::SetLayer(ColliderId id, int layer) {
     if (!c || layer < 0 || layer >= layers_.count()) return false;
     c->layer = static_cast<int8_t>(layer);
     RefreshPieces(*c, id.slot);
-    Touch(*c, false);
+    // The static cells know which layers they hold.
+    Touch(*c, true);
     return true;
 }
 
@@ -382,21 +384,21 @@ uint64_t TriggerGrid::PairKey(uint32_t a, uint32_t b) {
     return (uint64_t{a} << 32) | b;
 }
 
-void TriggerGrid::BuildCells(bool moving, std::vector<uint32_t>& start, std::vector<uint32_t>& items) const {
+void TriggerGrid::BuildCells(const std::vector<uint32_t>& pieces, std::vector<uint32_t>& start,
+                             std::vector<uint32_t>& items) const {
     std::fill(start.begin(), start.end(), 0);
-    // Counting pass into start[i + 1], then prefix sums, then a filling pass.
-    for (uint32_t p = 0; p < hot_.size(); ++p) {
+    // Counting pass into start[i + 1], then prefix sums, then a filling pass. Pieces come in index
+    // order, so each cell's items are too.
+    for (uint32_t p : pieces) {
         const PieceHot& h = hot_[p];
-        if (!(moving ? h.active && h.moving : h.used && !h.moving)) continue;
         for (int y = h.y0; y <= h.y1; ++y) {
             for (int x = h.x0; x <= h.x1; ++x) ++start[static_cast<size_t>(CellIndex(x, y)) + 1];
         }
     }
     for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
     items.resize(start.back());
-    for (uint32_t p = 0; p < hot_.size(); ++p) {
+    for (uint32_t p : pieces) {
         const PieceHot& h = hot_[p];
-        if (!(moving ? h.active && h.moving : h.used && !h.moving)) continue;
         for (int y = h.y0; y <= h.y1; ++y) {
             for (int x = h.x0; x <= h.x1; ++x) items[start[static_cast<size_t>(CellIndex(x, y))]++] = p;
         }
@@ -408,7 +410,16 @@ void TriggerGrid::BuildCells(bool moving, std::vector<uint32_t>& start, std::vec
 
 void TriggerGrid::EnsureStaticCells() const {
     if (!staticCellsDirty_) return;
-    BuildCells(false, staticStart_, staticItems_);
+    staticPieces_.clear();
+    for (uint32_t p = 0; p < hot_.size(); ++p)
+        if (hot_[p].used && !hot_[p].moving) staticPieces_.push_back(p);
+    BuildCells(staticPieces_, staticStart_, staticItems_);
+    for (size_t cell = 0; cell < staticCellLayers_.size(); ++cell) {
+        LayerMask m = 0;
+        for (uint32_t i = staticStart_[cell], e = staticStart_[cell + 1]; i < e; ++i)
+            m |= Layers::Bit(hot_[staticItems_[i]].layer);
+        staticCellLayers_[cell] = m;
+    }
     staticCellsDirty_ = false;
     staticPairsDirty_ = true;
 }
@@ -439,11 +450,11 @@ void TriggerGrid::EnsureStaticPairs() const {
 
 void TriggerGrid::EnsureMoving() const {
     if (!movingCellsDirty_) return;
-    BuildCells(true, movingStart_, movingItems_);
     movingPieces_.clear();
     for (uint32_t p = 0; p < hot_.size(); ++p) {
         if (hot_[p].active && hot_[p].moving) movingPieces_.push_back(p);
     }
+    BuildCells(movingPieces_, movingStart_, movingItems_);
     movingCellsDirty_ = false;
 }
 
@@ -453,19 +464,27 @@ std::span<const Contact> TriggerGrid::Step() {
     movingPairs_.clear();
     for (uint32_t p : movingPieces_) {
         const PieceHot& h = hot_[p];
+        const LayerMask sees = layers_.Sees(h.layer);
         for (int y = h.y0; y <= h.y1; ++y) {
             for (int x = h.x0; x <= h.x1; ++x) {
                 const int cell = CellIndex(x, y);
-                for (uint32_t i = staticStart_[cell], e = staticStart_[cell + 1]; i < e; ++i) {
-                    const uint32_t q = staticItems_[i];
-                    const PieceHot& o = hot_[q];
-                    if (MayPair(h, o) && RefCell(h, o, x, y) && PiecesOverlap(p, q)) {
-                        movingPairs_.push_back(PairKey(h.collider, o.collider));
+                // Cells of only unseen layers (terrain, probes) are passed without reading their pieces.
+                if (staticCellLayers_[static_cast<size_t>(cell)] & sees) {
+                    for (uint32_t i = staticStart_[cell], e = staticStart_[cell + 1]; i < e; ++i) {
+                        const uint32_t q = staticItems_[i];
+                        const PieceHot& o = hot_[q];
+                        if (MayPair(h, o) && RefCell(h, o, x, y) && PiecesOverlap(p, q)) {
+                            movingPairs_.push_back(PairKey(h.collider, o.collider));
+                        }
                     }
                 }
-                for (uint32_t i = movingStart_[cell], e = movingStart_[cell + 1]; i < e; ++i) {
+                // Each moving pair once: a cell's items are in index order, so start past p.
+                const uint32_t* items = movingItems_.data();
+                const uint32_t* first =
+                    std::upper_bound(items + movingStart_[cell], items + movingStart_[cell + 1], p);
+                for (uint32_t i = static_cast<uint32_t>(first - items), e = movingStart_[cell + 1]; i < e;
+                     ++i) {
                     const uint32_t q = movingItems_[i];
-                    if (q <= p) continue;  // each moving pair once
                     const PieceHot& o = hot_[q];
                     if (MayPair(h, o) && RefCell(h, o, x, y) && PiecesOverlap(p, q)) {
                         movingPairs_.push_back(PairKey(h.collider, o.collider));

@@ -130,12 +130,37 @@ class TriggerGrid {
     std::vector<Hit> OverlapCircle(Vec2 center, float radius, LayerMask mask = kAllLayers) const;
 
   private:
+    // A collider's pieces: almost always one, held in place so a pose change reads no other memory.
+    class PieceList {
+      public:
+        void clear() {
+            n_ = 0;
+            more_.clear();
+        }
+        void push_back(uint32_t p) {
+            if (n_ < kInline) {
+                inline_[n_] = p;
+            } else {
+                if (n_ == kInline) more_.assign(inline_, inline_ + kInline);
+                more_.push_back(p);
+            }
+            ++n_;
+        }
+        const uint32_t* begin() const { return n_ <= kInline ? inline_ : more_.data(); }
+        const uint32_t* end() const { return begin() + n_; }
+
+      private:
+        static constexpr uint32_t kInline = 2;
+        uint32_t inline_[kInline] = {};
+        uint32_t n_ = 0;
+        std::vector<uint32_t> more_;
+    };
     struct Collider {
         ObjectId owner = 0;
         uint64_t serial = 0;
         b2Transform xf;
         float angle = 0;
-        std::vector<uint32_t> pieces;
+        PieceList pieces;
         uint32_t generation = 0;
         int order = 0;
         int8_t layer = 0;
@@ -184,7 +209,8 @@ class TriggerGrid {
     bool MayPair(const PieceHot& p, const PieceHot& q) const;
     static uint64_t PairKey(uint32_t a, uint32_t b);
 
-    void BuildCells(bool moving, std::vector<uint32_t>& start, std::vector<uint32_t>& items) const;
+    void BuildCells(const std::vector<uint32_t>& pieces, std::vector<uint32_t>& start,
+                    std::vector<uint32_t>& items) const;
     void SetAngle(Collider& c, float angle);
     void EnsureStaticCells() const;
     void EnsureStaticPairs() const;
@@ -209,6 +235,8 @@ class TriggerGrid {
 
     // Cells as compressed lists: items of cell i are items[start[i] .. start[i + 1]).
     mutable std::vector<uint32_t> staticStart_, staticItems_;
+    mutable std::vector<LayerMask> staticCellLayers_;  // the layers present in each static cell
+    mutable std::vector<uint32_t> staticPieces_;       // scratch for a rebuild
     mutable std::vector<uint32_t> movingStart_, movingItems_;
     mutable bool staticCellsDirty_ = true;
     mutable bool movingCellsDirty_ = true;

@@ -171,6 +171,39 @@ TEST(TriggerGrid, LayerMatrixChangeReachesCachedStaticPairs) {
     EXPECT_EQ(ToPairs(g.Step()), (Pairs{{1, 2}, {1, 3}}));
 }
 
+// A static collider moved to a layer the troops see meets them at the next step, and one moved away
+// from it stops meeting them, though no static collider moved.
+TEST(TriggerGrid, StaticColliderChangingLayerMeetsTroopsAccordingly) {
+    TriggerGrid g;
+    Layers& l = g.layers();
+    const int troop = l.Id("troop"), path = l.Id("path"), city = l.Id("city");
+    l.SetCollides(troop, path, false);
+    const ColliderId wall = Box(g, 1, {0, 0}, {3, 3}, Motion::Static, path);
+    Circle(g, 2, {0.5f, 0}, 0.3f, Motion::Moving, troop);
+    EXPECT_TRUE(g.Step().empty());
+    ASSERT_TRUE(g.SetLayer(wall, city));
+    EXPECT_EQ(ToPairs(g.Step()), (Pairs{{1, 2}}));
+    ASSERT_TRUE(g.SetLayer(wall, path));
+    EXPECT_TRUE(g.Step().empty());
+    EXPECT_FALSE(g.Touching(wall, {1, 0}));
+}
+
+// A crowd in one cell: every pair of its members once, in a grid cell of many moving pieces.
+TEST(TriggerGrid, CrowdInOneCellGivesEveryPairOnce) {
+    for (int n : {2, 3, 9, 24}) {
+        TriggerGrid g;
+        Pairs want;
+        for (int i = 1; i <= n; ++i) {
+            // Added in a shuffled order, so piece order is not owner order.
+            const int owner = 1 + (i * 7) % n;
+            Circle(g, static_cast<ObjectId>(owner), {0.01f * static_cast<float>(i), 0.2f}, 0.4f);
+        }
+        for (int a = 1; a <= n; ++a)
+            for (int b = a + 1; b <= n; ++b) want.emplace_back(a, b);
+        EXPECT_EQ(ToPairs(g.Step()), want) << n;
+    }
+}
+
 TEST(TriggerGrid, CollidersOfOneObjectNeverTouch) {
     TriggerGrid g;
     Circle(g, 1, {0, 0}, 1, Motion::Static);
