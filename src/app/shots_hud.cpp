@@ -14,9 +14,16 @@
 namespace fh::app {
 
 namespace {
+// Installs the HUD screen's hook for one shot: later commands of the same run (a headless battle)
+// stay without a HUD.
+struct 界面钩 {
+    界面钩() { ui::安装游戏界面(); }
+    ~界面钩() { ui::卸下游戏界面(); }
+};
+
 // The tutorial battle with the HUD, its first city selected; then `then` on the HUD's rules.
 void 战斗(const std::function<void(全局&, fh::游戏Panel&)>& then) {
-    ui::安装游戏界面();
+    界面钩 hook;
     Stage* stage = Stage::Current();
     if (!stage) return;
     BuildBattleView(*stage);
