@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "game/battle/battle_hooks.h"
 
 namespace fh::app {
 namespace {
@@ -26,6 +27,7 @@ class MapShotsTest : public ::testing::Test {
     }
     void TearDown() override {
         if (px_) stbi_image_free(px_);
+        ResetHooks();  // the fog shot leaves the fog on, as a trial battle does until the next set-up
         Log::SetStderr(true);
         ResetDataDirs();
         std::error_code ec;
