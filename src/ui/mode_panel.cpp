@@ -29,10 +29,17 @@ constexpr std::array<模式卡, 6> k模式卡{{
     {"自由征服", "自由征服", "任选一方势力\r\n逐鹿中原，一统天下", th::赭},
     {"曹魏战役", "曹魏战役", "随曹操挟天子以令诸侯\r\n扫平群雄", th::玉},
     {"天道试炼", "天道试炼", "逐层攻破天门\r\n层数越高，敌军越强", th::赭},
-    {"地图编辑器", "地图编辑器", "敬请期待", th::灰},
-    {"自制战役", "自制战役", "敬请期待", th::灰},
+    {"地图编辑器", "地图编辑器", "敬请期待", th::墨浅},
+    {"自制战役", "自制战役", "敬请期待", th::墨浅},
 }};
 constexpr std::array<float, 3> k卡位{-340, 0, 340};
+constexpr Color k灰字{0.5f, 0.5f, 0.5f, 1};
+
+// An unavailable mode: its title in grey on a dark face (the press still reaches its handler).
+void 变灰(widgets::Button& b) {
+    if (b.label()) b.label()->set_color(k灰字);
+    b.set_tint(th::墨浅);
+}
 
 constexpr const char* k试炼说明 =
     "天道试炼\r\n\r\n"
@@ -79,7 +86,7 @@ void 选战役Panel::Build(Widget& root) {
     th::放(*need, {0.5f, 0}, {0, 24}, {260, 30}, {0.5f, 0});
     need->set_h_align(widgets::HAlign::kCenter);
     说明需要 = need;
-    说明 = th::按钮(*试炼, "说明", "试炼说明", th::墨浅, th::字小);
+    说明 = th::按钮(*试炼, "说明", "试炼说明", th::玉, th::字小);
     th::放(*说明, {0.5f, 1}, {0, -20}, {150, 42}, {0.5f, 1});
 
     左 = th::按钮(root, "左", "‹", th::墨浅, th::字题);
@@ -122,7 +129,11 @@ void 选战役Panel::Init() {
     hide说明->on_click.Bind([this] { 说明r->SetActive(false); });
     说明->on_click.Bind([this] { 说明r->SetActive(true); });
     说明r->SetActive(false);
-    说明需要->SetActive(Item::GetNum(2) < 1);
+    const bool 无钥 = Item::GetNum(2) < 1;
+    说明需要->SetActive(无钥);
+    if (无钥) 变灰(*模式s[3]);
+    变灰(*模式s[4]);
+    变灰(*模式s[5]);
 }
 
 void 选战役Panel::选(int mode) {
