@@ -13,12 +13,9 @@ namespace {
 
 // The troop-type and faction tables as a battle sets them up, read without a battle.
 const 全局& 表() {
-    static const 全局* t = [] {
-        auto* o = new 全局();
-        o->关卡国家兵种初始化();
-        return o;
-    }();
-    return *t;
+    static 全局 t;
+    [[maybe_unused]] static const bool filled = (t.关卡国家兵种初始化(), true);
+    return t;
 }
 
 // The first UTF-8 character of a text.
