@@ -104,6 +104,10 @@ void PersonP::展示技能(PersonP& pp, const Ref<Person>& p, widgets::ScrollVie
             auto* e1 = dynamic_cast<技能条目1*>(sv->AddEntry(技能条目1::kPath));
             if (e1) e1->jn = q;
             e = e1;
+        } else if (mode == 2) {
+            auto* e2 = dynamic_cast<技能编辑条目*>(sv->AddEntry(技能编辑条目::kPath));
+            if (e2) e2->jn = q, e2->p = p;
+            e = e2;
         } else {
             e = dynamic_cast<技能条目*>(sv->AddEntry(技能条目::kPath));
         }

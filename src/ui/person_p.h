@@ -37,7 +37,7 @@ class PersonP : public PersonP显示 {
     // Header refresh: portrait, name, level, grade icon, attributes and their increments.
     void 展示技能(const Ref<Person>& p);
     // The header, then the skill list in `sv`: mode 0 read-only entries, 1 the roster's entries (a
-    // roster leader gets change buttons).
+    // roster leader gets change buttons), 2 the faction editor's entries with delete buttons.
     static void 展示技能(PersonP& pp, const Ref<Person>& p, widgets::ScrollView* sv, int mode);
 
     // The grade icon's sprite for a growth rate.

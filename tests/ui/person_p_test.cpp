@@ -143,7 +143,8 @@ TEST_F(PersonPTest, SkillListEntriesByModeAndLeader) {
         int leaderMode;
         bool changeButtons;
     };
-    const Case cases[] = {{0, 0, false}, {1, 0, true}, {1, 3, false}, {1, 1, false}, {2, 0, false}};
+    const Case cases[] = {{0, 0, false}, {1, 0, true},  {1, 3, false},
+                          {1, 1, false}, {2, 0, false}, {3, 0, false}};
     for (const Case& c : cases) {
         auto p = Leader("周瑜", c.leaderMode);
         p->lj->push_back(Skill(100));
@@ -191,6 +192,27 @@ TEST_F(PersonPTest, SkillDescriptionsAreColouredByCategory) {
     PersonP::展示技能(pp, p, sv, 0);
     EXPECT_TRUE(Entries().empty());
     EXPECT_TRUE(p->lj);
+}
+
+TEST_F(PersonPTest, EditorEntryDeletesItsSkillAndAsksForARedraw) {
+    auto p = Leader("曹操", 1);
+    p->lj->push_back(Skill(100));
+    p->lj->push_back(Skill(3001));
+    const Ref<技能> kept = (*p->lj)[0];
+    std::vector<int> redrawn;
+    技能编辑条目::重绘 = [&](const Ref<Person>& q) { redrawn.push_back(q->lj.Count()); };
+    PersonP::展示技能(pp, p, sv, 2);
+    auto* e = dynamic_cast<技能编辑条目*>(Entries()[1]);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->p, p);
+    e->删除->Click();
+    ASSERT_EQ(p->lj.Count(), 1);
+    EXPECT_EQ((*p->lj)[0], kept);
+    EXPECT_EQ(redrawn, std::vector<int>{1});
+    e->删除b();  // already gone: nothing more happens
+    EXPECT_EQ(p->lj.Count(), 1);
+    EXPECT_EQ(redrawn.size(), 1u);
+    技能编辑条目::重绘 = nullptr;
 }
 
 TEST_F(PersonPTest, ExplanationPanelOpensAndCloses) {

@@ -74,6 +74,22 @@ Vec2 技能条目::PreferredSize() const {
     // Picking a skill for a change is the roster screen's, which comes later.
 }
 
+技能编辑条目::技能编辑条目(std::string name) : 技能条目(std::move(name)) {
+    desc->set_size({-(k标签宽 + 18 + 76), -12});
+    删除 = theme::按钮(*this, "删除", "删除", theme::朱, theme::字小);
+    theme::放(*删除, {1, 0.5f}, {-6, 0}, {68, 30}, {1, 0.5f});
+    删除->on_click.AddListener([this] { 删除b(); });
+}
+
+void 技能编辑条目::删除b() {
+    if (!p || !p->lj) return;
+    auto& lj = *p->lj;
+    auto it = std::find(lj.begin(), lj.end(), jn);
+    if (it == lj.end()) return;
+    lj.erase(it);
+    if (重绘) 重绘(p);
+}
+
 领袖条目::领袖条目(std::string name) : widgets::Image(std::move(name)) {
     set_tint(theme::墨浅);
     set_rounding(6);
@@ -119,6 +135,9 @@ void 注册领袖条目() {
                              [](widgets::Widget& parent) { return parent.Add<技能条目>("技能条目"); });
     EntryTemplates::Register(技能条目1::kPath,
                              [](widgets::Widget& parent) { return parent.Add<技能条目1>("技能条目1"); });
+    EntryTemplates::Register(技能编辑条目::kPath, [](widgets::Widget& parent) {
+        return parent.Add<技能编辑条目>("技能编辑条目");
+    });
     EntryTemplates::Register(领袖条目::kPath,
                              [](widgets::Widget& parent) { return parent.Add<领袖条目>("领袖条目"); });
 }

@@ -2,6 +2,7 @@
 // The list entries of leaders and their skills: the read-only skill entry, the roster's skill entry with
 // its change button, and the roster entry of a leader.
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/color.h"
@@ -38,6 +39,20 @@ class 技能条目1 : public 技能条目 {
     static constexpr const char* kPath = "UI/条目/技能条目1";
 };
 
+// "UI/条目/技能编辑条目": a skill in the faction editor, with a button that deletes it from the leader.
+class 技能编辑条目 : public 技能条目 {
+  public:
+    explicit 技能编辑条目(std::string name);
+    widgets::Button* 删除 = nullptr;
+    Ref<Person> p;
+    Ref<技能> jn;
+    // Takes jn out of p's skills, then redraws the editor's list.
+    void 删除b();
+    // The faction editor's redraw of its list after a deletion; unset until that editor exists.
+    static inline std::function<void(const Ref<Person>&)> 重绘;
+    static constexpr const char* kPath = "UI/条目/技能编辑条目";
+};
+
 // "UI/条目/领袖条目": a leader of the roster list.
 class 领袖条目 : public widgets::Image {
   public:
@@ -57,7 +72,7 @@ class 领袖条目 : public widgets::Image {
 // The display name: nameX when set, else the roster name.
 std::string_view 显示名(const Person& p);
 
-// Registers the three templates (once).
+// Registers the four templates (once).
 void 注册领袖条目();
 
 }  // namespace fh::ui
