@@ -303,9 +303,7 @@ void BeginPanel::ShowMe() {
     标语->set_text(g->path().substr(std::string_view("图标/").size()));
     标语->SetActive(!g->HasPicture());
     t = 0;
-    if (全局* o = 全局::O) {
-        o->切歌(2);
-    }
+    if (全局* o = 全局::O) o->切歌(2);
     设置->SetActive(false);
     设置窗口->SetActive(false);
     福利窗口->SetActive(false);
@@ -391,7 +389,8 @@ void BeginPanel::读取存档() {
         return;
     }
     可继续_ = true;
-    btnLoad->SetText(std::string(std::string_view(sg->mapName)));
+    const std::string_view name(sg->mapName);
+    btnLoad->SetText(name.empty() ? "继续游戏" : name);
     if (btnLoad->label()) btnLoad->label()->set_color(th::纸);
     btnLoad->set_tint(th::玉);
     btnLoad->on_click.Bind([this] {
