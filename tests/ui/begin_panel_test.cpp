@@ -504,6 +504,25 @@ TEST_F(BeginPanelTest, AnUnknownCodeChangesNothingAndNamesNoFile) {
     EXPECT_FALSE(fs::exists(root_ / "private" / "Data" / "tmp"));
 }
 
+TEST_F(BeginPanelTest, AProfileThatCannotBeReadIsNeverWrittenOver) {
+    ASSERT_TRUE(BinaryDataMgr::Instance().SaveBytes("坏档案", PlayerData::kFile));
+    const std::string bytes = ProfileBytes();
+    BeginPanel* p = OpenPastIntro();
+    EXPECT_FALSE(p->公告窗口->active());
+    p->设置->Click();
+    p->音乐->SetValue(0.9f);
+    p->设置hide->Click();
+    p->更新福利();
+    EXPECT_FALSE(p->福利窗口->active());
+    EXPECT_FALSE(礼包::礼包处理("山高水长", p->礼包码输入));
+    EXPECT_NE(NoticeLabel(*p->礼包码输入, "档案无法读取"), nullptr);
+    // New game cannot tell a fresh profile: mode choice, which writes nothing.
+    p->btnNew->Click();
+    EXPECT_NE(UIManager::O().GetPanel<选战役Panel>(), nullptr);
+    EXPECT_TRUE(o->listC.empty());
+    EXPECT_EQ(ProfileBytes(), bytes);
+}
+
 // ---------------------------------------------------------------- settings and the other buttons
 
 TEST_F(BeginPanelTest, VolumesAreLiveAndReachTheProfileWhenSettingsClose) {
