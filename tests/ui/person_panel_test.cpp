@@ -91,3 +91,38 @@ TEST_F(PersonPanelTest, ThePickedLeaderLeadsTheBattleAndSurvivesAMapChange) {
 
 }  // namespace
 }  // namespace fh::ui::choice_test
+
+namespace fh::ui::choice_test {
+namespace {
+
+TEST_F(PersonPanelTest, FreeConquestStartsAtTheFactionChoiceAndThePickLeadsTheChosenFaction) {
+    Ref<Person> zhao = 加领袖("赵云");
+    o().战役模式 = 0;
+    选关Panel* level = UIManager::O().ShowPanel<选关Panel>();
+    Frames(1);
+    ASSERT_TRUE(o().当前战役);
+    EXPECT_EQ(o().当前战役->id, 1);
+    level->选人->Click();
+    Frames(20);
+    选人Panel* p = UIManager::O().GetPanel<选人Panel>();
+    ASSERT_NE(p, nullptr);
+    Roster(p)[0]->btnSelf->Click();
+    p->btnR->Click();
+    Frames(20);
+    level = UIManager::O().GetPanel<选关Panel>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->选人显示->label()->text(), "赵云");
+    level->开始->Click();
+    ASSERT_FALSE(o().listC.empty());
+    EXPECT_TRUE(o().select) << "free conquest waits for the player's faction";
+    EXPECT_FALSE(o().gaming);
+    o().选择国家(2);
+    EXPECT_TRUE(o().gaming);
+    ASSERT_NE(o().Gx(2), nullptr);
+    ASSERT_TRUE(o().Gx(2)->p);
+    EXPECT_EQ(o().Gx(2)->p->id, zhao->id);
+    EXPECT_EQ((*档案()->set->关卡)[0], 1);
+}
+
+}  // namespace
+}  // namespace fh::ui::choice_test
