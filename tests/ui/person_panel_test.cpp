@@ -15,6 +15,21 @@ class PersonPanelTest : public ChoiceTest {
         Frames(1);
         return p;
     }
+    // Level choice in game mode m, its leader button, the first roster leader picked, and back after
+    // `wait` frames in leader choice; the level choice shown then.
+    选关Panel* 经选人返回(int m, int wait) {
+        o().战役模式 = m;
+        选关Panel* level = UIManager::O().ShowPanel<选关Panel>();
+        Frames(1);
+        level->选人->Click();
+        Frames(wait);
+        选人Panel* p = UIManager::O().GetPanel<选人Panel>();
+        if (!p || Roster(p).empty()) return nullptr;
+        Roster(p)[0]->btnSelf->Click();
+        p->btnR->Click();
+        Frames(20);
+        return UIManager::O().GetPanel<选关Panel>();
+    }
     static std::vector<领袖条目*> Roster(选人Panel* p) {
         std::vector<领袖条目*> out;
         for (size_t i = 0; i < p->svLeft->content()->child_count(); ++i)
@@ -62,19 +77,10 @@ TEST_F(PersonPanelTest, RosterEntriesInOrderAndAClickPrepares) {
 
 TEST_F(PersonPanelTest, ThePickedLeaderLeadsTheBattleAndSurvivesAMapChange) {
     Ref<Person> guan = 加领袖("关羽");
-    o().战役模式 = 1;
-    选关Panel* level = UIManager::O().ShowPanel<选关Panel>();
-    Frames(1);
-    level->选人->Click();
-    Frames(1);
-    选人Panel* p = UIManager::O().GetPanel<选人Panel>();
-    ASSERT_NE(p, nullptr);
-    Roster(p)[0]->btnSelf->Click();
-    p->btnR->Click();
-    Frames(20);
-    EXPECT_EQ(UIManager::O().GetPanel<选人Panel>(), nullptr);
-    level = UIManager::O().GetPanel<选关Panel>();
+    // Back at once, while level choice still fades out.
+    选关Panel* level = 经选人返回(1, 1);
     ASSERT_NE(level, nullptr);
+    EXPECT_EQ(UIManager::O().GetPanel<选人Panel>(), nullptr);
     EXPECT_EQ(level->选人显示->label()->text(), "关羽");
     // Another map: the roster copy of the same leader is kept.
     ASSERT_TRUE(o().Load战役(102));
@@ -89,28 +95,12 @@ TEST_F(PersonPanelTest, ThePickedLeaderLeadsTheBattleAndSurvivesAMapChange) {
     EXPECT_EQ(g->p->id, guan->id);
 }
 
-}  // namespace
-}  // namespace fh::ui::choice_test
-
-namespace fh::ui::choice_test {
-namespace {
-
 TEST_F(PersonPanelTest, FreeConquestStartsAtTheFactionChoiceAndThePickLeadsTheChosenFaction) {
     Ref<Person> zhao = 加领袖("赵云");
-    o().战役模式 = 0;
-    选关Panel* level = UIManager::O().ShowPanel<选关Panel>();
-    Frames(1);
+    选关Panel* level = 经选人返回(0, 20);
+    ASSERT_NE(level, nullptr);
     ASSERT_TRUE(o().当前战役);
     EXPECT_EQ(o().当前战役->id, 1);
-    level->选人->Click();
-    Frames(20);
-    选人Panel* p = UIManager::O().GetPanel<选人Panel>();
-    ASSERT_NE(p, nullptr);
-    Roster(p)[0]->btnSelf->Click();
-    p->btnR->Click();
-    Frames(20);
-    level = UIManager::O().GetPanel<选关Panel>();
-    ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->选人显示->label()->text(), "赵云");
     level->开始->Click();
     ASSERT_FALSE(o().listC.empty());
