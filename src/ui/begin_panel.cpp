@@ -462,6 +462,8 @@ void BeginPanel::开场位置(float f) {
 }
 
 void BeginPanel::Tick(float dt) {
+    // Shown again while it faded out (back from mode choice at once): the title comes back too.
+    if (isShow && !标题->active()) 标题->SetActive(true);
     if (t < t0) {
         // A game left paused (time scale 0) would hold the buttons below the screen: the intro then
         // runs on real time.

@@ -95,6 +95,25 @@ TEST_F(ModePanelTest, MainMenuGoesBackToTheStartScreen) {
     EXPECT_EQ(UIManager::O().GetPanel<选战役Panel>(), nullptr);
 }
 
+TEST_F(ModePanelTest, BackToTheStartScreenBeforeItHasFadedKeepsItWhole) {
+    auto pd = Profile();
+    pd->生涯->exp = 100;
+    SaveProfile(pd);
+    BeginPanel* b = UIManager::O().ShowPanel<BeginPanel>();
+    Frames(1);
+    b->btnNew->Click();
+    Frames(1);
+    选战役Panel* p = UIManager::O().GetPanel<选战役Panel>();
+    ASSERT_NE(p, nullptr);
+    p->主菜单->Click();
+    EXPECT_EQ(UIManager::O().GetPanel<BeginPanel>(), b);
+    Frames(30);
+    EXPECT_EQ(UIManager::O().GetPanel<BeginPanel>(), b);
+    EXPECT_FALSE(b->FadingOut());
+    EXPECT_TRUE(b->标题->active());
+    EXPECT_FLOAT_EQ(b->canvasGroup->alpha(), 1);
+}
+
 TEST_F(ModePanelTest, FromANewGameOfAnOldProfileToModeChoice) {
     auto pd = Profile();
     pd->生涯->exp = 100;
