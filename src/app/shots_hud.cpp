@@ -46,7 +46,10 @@ void 注册(const std::string& name, std::function<void(全局&, fh::游戏Panel
 
 void RegisterHudShots() {
     注册("游戏Panel", nullptr);
-    注册("游戏Panel/奖励", [](全局&, fh::游戏Panel& h) { h.生成奖励(); });
+    注册("游戏Panel/奖励", [](全局&, fh::游戏Panel& h) {
+        h.生成奖励();
+        h.选奖励(2);
+    });
     注册("游戏Panel/胜利", [](全局& o, fh::游戏Panel& h) {
         o.st->回合时长 = 95.7f;
         const 国* row = o.G(o.player);

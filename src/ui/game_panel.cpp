@@ -42,6 +42,12 @@ void 标签色(Button* b, const Color& c) {
     if (widgets::Label* l = b ? b->label() : nullptr) l->set_color(c);
 }
 
+// The clock's place for the rules' anchored position (the rules count in a taller screen's units).
+Vec2 时间位(Vec2 pos) {
+    constexpr float k = 0.45f;
+    return {12 + pos.x * k, -(12 + pos.y * k)};
+}
+
 // A later screen is opened by the name of its template.
 bool 打开(const char* name) {
     return UIManager::O().Show(name) != nullptr;
@@ -72,7 +78,7 @@ void 游戏Panel::Build(Widget& root) {
 
     // Top left: speed, statistics, gold and celebrations; the clock below them.
     左上 = 组(root, "左上", {0, 0}, {12, 12}, {400, 104}, {0, 0});
-    减速 = 钮(*左上, "减速", "减速", {0, 0}, {64, 46});
+    减速 = 钮(*左上, "减速", "-", {0, 0}, {64, 46}, th::墨浅, 36);
     auto* plate = th::面板(*左上, "倍速", k半墨, 6);
     th::放(*plate, {0, 0}, {70, 0}, {110, 46}, {0, 0});
     plate->set_raycast_target(false);
@@ -80,7 +86,7 @@ void 游戏Panel::Build(Widget& root) {
     倍速显示->Stretch();
     倍速显示->set_h_align(widgets::HAlign::kCenter);
     倍速显示->set_v_align(widgets::VAlign::kMiddle);
-    加速 = 钮(*左上, "加速", "加速", {186, 0}, {64, 46});
+    加速 = 钮(*左上, "加速", "+", {186, 0}, {64, 46}, th::墨浅, 36);
     暂停 = 钮(*左上, "暂停", "||", {256, 0}, {56, 46}, th::朱, th::字中);
     统计 = 钮(*左上, "统计", "统计", {318, 0}, {76, 46});
     金组 = th::面板(*左上, "金组", k半墨, 6);
@@ -92,8 +98,10 @@ void 游戏Panel::Build(Widget& root) {
     金->set_v_align(widgets::VAlign::kMiddle);
     庆典 = 钮(*左上, "庆典", "", {186, 54}, {208, 46}, th::赭, 16);
 
+    // The clock sits over the map button at the bottom left, and drops to the corner when the rest of
+    // the HUD is hidden.
     时间 = th::按钮(root, "时间", "", k半墨, th::字中);
-    th::放(*时间, {0, 0}, {12, 132}, {330, 42}, {0, 0});
+    th::放(*时间, {0, 1}, 时间位({0, 120}), {300, 42}, {0, 1});
     标签色(时间, th::纸);
 
     排行.Build(root);
@@ -134,7 +142,7 @@ void 游戏Panel::Build(Widget& root) {
     地图名 = 地图按钮->label();
     if (地图名) 地图名->set_color(th::金);
     sv提示 = root.Add<widgets::ScrollView>("sv提示");
-    th::放(*sv提示, {0, 1}, {12, -66}, {420, 0}, {0, 1});
+    th::放(*sv提示, {0, 1}, {12, -122}, {420, 0}, {0, 1});
     sv提示->set_tint(Color{0, 0, 0, 0});
     // The hints lie over the map: neither the list nor its lines take the pointer.
     sv提示->set_raycast_target(false);
@@ -146,7 +154,7 @@ void 游戏Panel::Build(Widget& root) {
     }
 
     教程 = th::按钮(root, "教程", "", Color{0.16f, 0.13f, 0.1f, 0.92f}, th::字小);
-    th::放(*教程, {0.5f, 1}, {0, -12}, {380, 96}, {0.5f, 1});
+    th::放(*教程, {0.5f, 1}, {0, -12}, {390, 64}, {0.5f, 1});
     if (widgets::Label* l = 教程->label()) {
         l->Stretch(10);
         l->set_color(th::纸);
@@ -273,13 +281,19 @@ void 游戏Panel::同步() {
     城市信息->set_text(r.城市信息.text);
     城市信息->SetActive(r.城市信息size.x > 0);
     建筑花费->set_text(r.建筑花费.text);
-    时间->set_position({12 + r.时间pos.x, 12 + r.时间pos.y});
+    时间->set_position(时间位(r.时间pos));
 
     const 全局* o = 全局::O;
     标签色(选择国家, r.选择的国家 > 0 ? k可用 : k不可用);
     选择国家->set_tint(r.选择的国家 > 0 ? th::朱 : th::墨浅);
     标签色(撤回出兵, o && o->last兵.get() ? k可用 : k不可用);
 
+    // The tutorial's box grows with its line.
+    if (widgets::Label* l = 教程->label(); l && l->text() != 教程字_) {
+        教程字_ = l->text();
+        const float h = static_cast<float>(l->line_count()) * th::字小 * 1.2f + 24;
+        教程->set_size({教程->size().x, std::max(64.f, h)});
+    }
     同步提示();
     排行.同步(r);
     奖励.同步(r);

@@ -100,6 +100,7 @@ class 游戏Panel : public BasePanel {
     fh::游戏Panel* rules_ = nullptr;
     std::vector<绑定> 绑定s_;
     std::vector<std::string> 已画提示_;
+    std::string 教程字_;  // the tutorial line the box was sized for
 };
 
 // Installs the hook that shows this screen whenever a battle is set up (idempotent); 卸下游戏界面 takes

@@ -19,7 +19,7 @@ bool 同(const fh::游戏Panel::统计条目& a, const fh::游戏Panel::统计�
 void 排行榜::Build(Widget& root) {
     注册战斗条目();
     左上按钮 = root.Add<Widget>("左上按钮");
-    th::放(*左上按钮, {0, 0}, {12, 182}, {330, 36}, {0, 0});
+    th::放(*左上按钮, {0, 0}, {12, 116}, {330, 36}, {0, 0});
     const char* names[] = {"统计势力", "统计领地", "统计外交"};
     const char* labels[] = {"势力", "领地", "外交"};
     widgets::Button** slots[] = {&统计势力, &统计领地, &统计外交};
@@ -28,7 +28,7 @@ void 排行榜::Build(Widget& root) {
         th::放(**slots[i], {0, 0}, {static_cast<float>(i) * 112, 0}, {106, 36}, {0, 0});
     }
     svLeft = root.Add<widgets::ScrollView>("svLeft");
-    th::放(*svLeft, {0, 0}, {12, 224}, {600 * k比例, 30 * k比例}, {0, 0});
+    th::放(*svLeft, {0, 0}, {12, 158}, {600 * k比例, 30 * k比例}, {0, 0});
     svLeft->set_tint(Color{0.11f, 0.1f, 0.09f, 0.6f});
     svLeft->set_rounding(4);
     if (Widget* c = svLeft->content()) {

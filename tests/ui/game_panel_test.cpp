@@ -183,13 +183,13 @@ TEST_F(HudWorld, TheClockButtonHidesTheHudAndBringsItBackAsTheSettingSays) {
         Frames();
         o->更换选城(o->listC[0]);
         Frames();
-        EXPECT_EQ(hud->时间->position(), (Vec2{12, 132}));
+        EXPECT_EQ(hud->时间->position(), (Vec2{12, -66}));
         hud->时间->Click();
         EXPECT_TRUE(r->隐藏);
         for (const widgets::Widget* w :
              {static_cast<widgets::Widget*>(hud->地图按钮), hud->右上, hud->右下, hud->左上, hud->金组})
             EXPECT_FALSE(Shown(w)) << w->name();
-        EXPECT_EQ(hud->时间->position(), (Vec2{12, 12}));
+        EXPECT_EQ(hud->时间->position(), (Vec2{12, -12}));
         hud->时间->Click();
         EXPECT_FALSE(r->隐藏);
         EXPECT_TRUE(Shown(hud->右上));
@@ -197,7 +197,7 @@ TEST_F(HudWorld, TheClockButtonHidesTheHudAndBringsItBackAsTheSettingSays) {
         EXPECT_TRUE(Shown(hud->左上));
         EXPECT_EQ(Shown(hud->右上显示), !隐藏城市);
         EXPECT_EQ(Shown(hud->展开城市), 隐藏城市);
-        EXPECT_EQ(hud->时间->position(), (Vec2{12, 132}));
+        EXPECT_EQ(hud->时间->position(), (Vec2{12, -66}));
         UIManager::O().Clear();
         Frames();
     }
