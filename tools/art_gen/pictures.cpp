@@ -222,15 +222,32 @@ void 画兵(画布& p, int type) {
     p.SetScale(type == 4 || type == 5 ? 1.f : type == 1 ? 1.1f : 1.22f, {48, feet});
     switch (type) {
         case 1: {  // cavalry: a horse with its rider
-            const Color horse = 混(色::赭, 色::墨, 0.25f);
-            for (float x : {28.f, 36.f, 60.f, 68.f})
-                p.Line({x, feet}, {x + (x < 50 ? 2.f : -2.f), feet - 24}, 4, 暗(horse, 0.3f));
-            p.Ellipse({48, feet - 30}, {24, 11}, horse);
-            p.Polygon({{64, feet - 36}, {74, feet - 56}, {84, feet - 52}, {80, feet - 46}, {72, feet - 30}},
+            const Color horse = 混(色::赭, 色::墨, 0.25f), dark = 暗(horse, 0.35f);
+            // Far legs darker, near legs in the body's colour, each with a black hoof.
+            for (float x : {30.f, 62.f}) {
+                p.Line({x + 2, feet - 24}, {x + 4, feet - 2}, 4.5f, dark);
+                p.Rect({x + 1.5f, feet - 3}, {x + 6.5f, feet}, 色::墨);
+            }
+            for (float x : {24.f, 68.f}) {
+                p.Line({x + 2, feet - 24}, {x, feet - 2}, 5, horse);
+                p.Rect({x - 2.5f, feet - 3}, {x + 2.5f, feet}, 色::墨);
+            }
+            p.Ellipse({47, feet - 31}, {25, 12}, horse);
+            p.Ellipse({44, feet - 34}, {18, 6}, 透(亮(horse, 0.25f), 0.6f));  // light on the back
+            // Neck and head, the muzzle down and forward.
+            p.Polygon({{62, feet - 38},
+                       {70, feet - 56},
+                       {78, feet - 60},
+                       {88, feet - 50},
+                       {86, feet - 45},
+                       {78, feet - 47},
+                       {72, feet - 30}},
                       horse);
-            p.Polygon({{66, feet - 44}, {72, feet - 58}, {70, feet - 46}}, 色::墨);  // mane
-            p.Polygon({{24, feet - 34}, {14, feet - 20}, {20, feet - 34}}, 色::墨);  // tail
-            p.Rect({38, feet - 42}, {56, feet - 36}, 色::朱);                        // saddle cloth
+            p.Circle({79, feet - 55}, 1.2f, 色::墨);
+            p.Polygon({{64, feet - 42}, {70, feet - 60}, {74, feet - 58}, {68, feet - 42}}, 色::墨);  // mane
+            p.Polygon({{23, feet - 36}, {12, feet - 16}, {16, feet - 14}, {22, feet - 30}}, 色::墨);  // tail
+            p.Rect({36, feet - 44}, {56, feet - 36}, 色::朱);  // saddle cloth
+            p.Rect({36, feet - 37}, {56, feet - 35}, 色::金);
             b.人(47, feet - 30, 0.72f);
             p.Line({58, feet - 30}, {64, feet - 72}, 2, 色::赭);
             p.Polygon({{64.5f, feet - 78}, {62, feet - 70}, {66.5f, feet - 70}}, 亮(色::石, 0.4f));
