@@ -414,10 +414,12 @@ void TriggerGrid::EnsureStaticCells() const {
     for (uint32_t p = 0; p < hot_.size(); ++p)
         if (hot_[p].used && !hot_[p].moving) staticPieces_.push_back(p);
     BuildCells(staticPieces_, staticStart_, staticItems_);
+    staticItemLayers_.resize(staticItems_.size());
+    for (size_t i = 0; i < staticItems_.size(); ++i) staticItemLayers_[i] = hot_[staticItems_[i]].layer;
     for (size_t cell = 0; cell < staticCellLayers_.size(); ++cell) {
         LayerMask m = 0;
         for (uint32_t i = staticStart_[cell], e = staticStart_[cell + 1]; i < e; ++i)
-            m |= Layers::Bit(hot_[staticItems_[i]].layer);
+            m |= Layers::Bit(staticItemLayers_[i]);
         staticCellLayers_[cell] = m;
     }
     staticCellsDirty_ = false;
@@ -455,6 +457,11 @@ void TriggerGrid::EnsureMoving() const {
         if (hot_[p].active && hot_[p].moving) movingPieces_.push_back(p);
     }
     BuildCells(movingPieces_, movingStart_, movingItems_);
+    movingCell_.resize(movingItems_.size());
+    for (size_t i = 0; i < movingItems_.size(); ++i) {
+        const PieceHot& h = hot_[movingItems_[i]];
+        movingCell_[i] = {h.aabb, h.owner, h.collider, h.x0, h.y0, h.layer};
+    }
     movingCellsDirty_ = false;
 }
 
@@ -471,6 +478,7 @@ std::span<const Contact> TriggerGrid::Step() {
                 // Cells of only unseen layers (terrain, probes) are passed without reading their pieces.
                 if (staticCellLayers_[static_cast<size_t>(cell)] & sees) {
                     for (uint32_t i = staticStart_[cell], e = staticStart_[cell + 1]; i < e; ++i) {
+                        if (!((sees >> staticItemLayers_[i]) & 1u)) continue;
                         const uint32_t q = staticItems_[i];
                         const PieceHot& o = hot_[q];
                         if (MayPair(h, o) && RefCell(h, o, x, y) && PiecesOverlap(p, q)) {
@@ -478,18 +486,26 @@ std::span<const Contact> TriggerGrid::Step() {
                         }
                     }
                 }
-                // Each moving pair once: a cell's items are in index order, so start past p.
-                const uint32_t* items = movingItems_.data();
-                const uint32_t* first =
-                    std::upper_bound(items + movingStart_[cell], items + movingStart_[cell + 1], p);
-                for (uint32_t i = static_cast<uint32_t>(first - items), e = movingStart_[cell + 1]; i < e;
-                     ++i) {
-                    const uint32_t q = movingItems_[i];
-                    const PieceHot& o = hot_[q];
-                    if (MayPair(h, o) && RefCell(h, o, x, y) && PiecesOverlap(p, q)) {
-                        movingPairs_.push_back(PairKey(h.collider, o.collider));
-                    }
-                }
+            }
+        }
+    }
+    // Moving pairs cell by cell: a cell's items are in index order, so each pair comes once per cell
+    // with the lower piece first, as MayPair and RefCell take it; those tests run on the items' copies
+    // (every moving item is active).
+    for (int cell = 0; cell < nx_ * ny_; ++cell) {
+        const uint32_t b = movingStart_[cell], e = movingStart_[cell + 1];
+        if (e - b < 2) continue;
+        const int x = cell % nx_, y = cell / nx_;
+        for (uint32_t i = b; i + 1 < e; ++i) {
+            const MovingItem& h = movingCell_[i];
+            const LayerMask sees = layers_.Sees(h.layer);
+            for (uint32_t k = i + 1; k < e; ++k) {
+                const MovingItem& o = movingCell_[k];
+                if (o.collider == h.collider || o.owner == h.owner || !((sees >> o.layer) & 1u) ||
+                    !AabbOverlap(h.aabb, o.aabb) || std::max(h.x0, o.x0) != x || std::max(h.y0, o.y0) != y)
+                    continue;
+                if (PiecesOverlap(movingItems_[i], movingItems_[k]))
+                    movingPairs_.push_back(PairKey(h.collider, o.collider));
             }
         }
     }

@@ -238,6 +238,17 @@ class TriggerGrid {
     mutable std::vector<LayerMask> staticCellLayers_;  // the layers present in each static cell
     mutable std::vector<uint32_t> staticPieces_;       // scratch for a rebuild
     mutable std::vector<uint32_t> movingStart_, movingItems_;
+    // Beside the items, what the pair search tests before it reads a piece: a static item's layer, and
+    // a moving item's box, cells and identity (moving cells are rebuilt whenever a moving piece changes).
+    mutable std::vector<int8_t> staticItemLayers_;
+    struct MovingItem {
+        b2AABB aabb;
+        ObjectId owner;
+        uint32_t collider;
+        int16_t x0, y0;
+        int8_t layer;
+    };
+    mutable std::vector<MovingItem> movingCell_;
     mutable bool staticCellsDirty_ = true;
     mutable bool movingCellsDirty_ = true;
     mutable bool staticPairsDirty_ = true;
