@@ -565,43 +565,25 @@ void 画标记(画布& p, const 图& g) {
 }
 
 std::vector<uint8_t> 画(const 资源::图& g) {
+    using Painter = void (*)(画布&, const 图&);
+    // By kind, in the order of 图类.
+    static constexpr Painter kPainters[] = {
+        [](画布& p, const 图& e) { 画城(p, e.级); },
+        [](画布& p, const 图& e) { 画关(p, e.级 == 1); },
+        [](画布& p, const 图&) { 画港(p); },
+        [](画布& p, const 图& e) { 画兵(p, e.级); },
+        画头像,
+        画物品,
+        画技能,
+        画字,
+        画标题,
+        画级,
+        画标记,
+    };
+    static_assert(std::size(kPainters) == size_t(图类::标记) + 1);
     const 尺寸 s = SizeOf(g.类);
     画布 p(s.w, s.h);
-    switch (g.类) {
-        case 图类::城:
-            画城(p, g.级);
-            break;
-        case 图类::关:
-            画关(p, g.级 == 1);
-            break;
-        case 图类::港:
-            画港(p);
-            break;
-        case 图类::兵:
-            画兵(p, g.级);
-            break;
-        case 图类::头像:
-            画头像(p, g);
-            break;
-        case 图类::物品:
-            画物品(p, g);
-            break;
-        case 图类::技能:
-            画技能(p, g);
-            break;
-        case 图类::字:
-            画字(p, g);
-            break;
-        case 图类::标题:
-            画标题(p, g);
-            break;
-        case 图类::级:
-            画级(p, g);
-            break;
-        case 图类::标记:
-            画标记(p, g);
-            break;
-    }
+    kPainters[size_t(g.类)](p, g);
     return p.Png();
 }
 
