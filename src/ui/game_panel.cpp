@@ -9,6 +9,7 @@
 #include "game/battle/global.h"
 #include "game/battle/troop.h"
 #include "ui/entries/hud_entries.h"
+#include "ui/hud_look.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
 
@@ -19,9 +20,10 @@ using widgets::Button;
 using widgets::Widget;
 
 namespace {
-const Color k可用{0, 0.9f, 0, 1};
-const Color k不可用{0.5f, 0.5f, 0.5f, 1};
-const Color k半墨{0.11f, 0.1f, 0.09f, 0.82f};
+using hud::k不可用;
+using hud::k可用;
+using hud::标签色;
+constexpr Color k半墨 = hud::墨底(0.82f);
 constexpr float k提示高 = 230;
 
 // A plain group: it holds controls and never takes the pointer itself.
@@ -36,10 +38,6 @@ Button* 钮(Widget& parent, const char* name, std::string_view text, Vec2 pos, V
     Button* b = th::按钮(parent, name, text, c, font);
     th::放(*b, {0, 0}, pos, size, {0, 0});
     return b;
-}
-
-void 标签色(Button* b, const Color& c) {
-    if (widgets::Label* l = b ? b->label() : nullptr) l->set_color(c);
 }
 
 // The clock's place for the rules' anchored position (the rules count in a taller screen's units).
@@ -76,7 +74,7 @@ void 游戏Panel::Build(Widget& root) {
     rules_->离开 = [] { UIManager::O().HidePanel<游戏Panel>(true); };
     注册战斗条目();
 
-    // Top left: speed, statistics, gold and celebrations; the clock below them.
+    // Top left: speed, statistics, gold and celebrations.
     左上 = 组(root, "左上", {0, 0}, {12, 12}, {400, 104}, {0, 0});
     减速 = 钮(*左上, "减速", "-", {0, 0}, {64, 46}, th::墨浅, 36);
     auto* plate = th::面板(*左上, "倍速", k半墨, 6);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/battle/global.h"
+#include "ui/hud_look.h"
 #include "ui/theme.h"
 
 namespace fh::ui {
@@ -30,7 +31,7 @@ widgets::Image* 条(Widget& parent, const char* name, const char* title, float y
     auto* t = th::文字(parent, std::string(name) + "名", title, th::字小, th::纸);
     th::放(*t, {0, 0}, {0, y}, {56, 26}, {0, 0});
     t->set_v_align(widgets::VAlign::kMiddle);
-    auto* frame = th::面板(parent, std::string(name) + "框", Color{0.11f, 0.1f, 0.09f, 0.8f}, 4);
+    auto* frame = th::面板(parent, std::string(name) + "框", hud::墨底(0.8f), 4);
     th::放(*frame, {0, 0}, {60, y}, {终局横幅::k条宽 + 6, 26}, {0, 0});
     frame->set_raycast_target(false);
     auto* bar = th::面板(*frame, name, fill, 3);
@@ -45,7 +46,7 @@ widgets::Image* 条(Widget& parent, const char* name, const char* title, float y
 }  // namespace
 
 void 终局横幅::Build(Widget& root) {
-    进度组 = th::面板(root, "进度组", Color{0.11f, 0.1f, 0.09f, 0.82f}, 6);
+    进度组 = th::面板(root, "进度组", hud::墨底(0.82f), 6);
     th::放(*进度组, {0.5f, 0}, {0, 12}, {k条宽 + 86, 74}, {0.5f, 0});
     进度组->set_raycast_target(false);
     auto* bars = 进度组->Add<Widget>("条");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/entries/hud_entries.h"
+#include "ui/hud_look.h"
 #include "ui/theme.h"
 
 namespace fh::ui {
@@ -29,7 +30,7 @@ void 排行榜::Build(Widget& root) {
     }
     svLeft = root.Add<widgets::ScrollView>("svLeft");
     th::放(*svLeft, {0, 0}, {12, 158}, {600 * k比例, 30 * k比例}, {0, 0});
-    svLeft->set_tint(Color{0.11f, 0.1f, 0.09f, 0.6f});
+    svLeft->set_tint(hud::墨底(0.6f));
     svLeft->set_rounding(4);
     if (Widget* c = svLeft->content()) {
         widgets::LayoutSpec spec = c->layout().value_or(widgets::LayoutSpec{});

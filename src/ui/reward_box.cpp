@@ -3,6 +3,7 @@
 #include <string>
 
 #include "records/items.h"
+#include "ui/hud_look.h"
 #include "ui/theme.h"
 
 namespace fh::ui {
@@ -11,14 +12,11 @@ namespace th = theme;
 using widgets::Widget;
 
 namespace {
-const Color k可用{0, 0.9f, 0, 1};
-const Color k不可用{0.5f, 0.5f, 0.5f, 1};
+using hud::k不可用;
+using hud::k可用;
+using hud::标签色;
 const Color k卡{0.16f, 0.14f, 0.12f, 1};
 const Color k卡选{0.27f, 0.22f, 0.13f, 1};
-
-void 标签色(widgets::Button* b, const Color& c) {
-    if (widgets::Label* l = b ? b->label() : nullptr) l->set_color(c);
-}
 }  // namespace
 
 int 价签价格(const std::string& label) {
@@ -34,14 +32,14 @@ int 价签价格(const std::string& label) {
 }
 
 void 奖励框::Build(Widget& root) {
-    奖励 = th::面板(root, "奖励", Color{0.11f, 0.1f, 0.09f, 0.94f}, 10);
+    奖励 = th::面板(root, "奖励", hud::墨底(0.94f), 10);
     th::放(*奖励, {0.5f, 0.5f}, {0, 0}, {860, 340});
     auto* frame = th::面板(*奖励, "框", th::金, 10);
     frame->Stretch(-3);
     frame->SetAsFirstSibling();
     frame->set_raycast_target(false);
     // The frame is a gold edge under the box's own fill.
-    auto* fill = th::面板(*奖励, "底", Color{0.11f, 0.1f, 0.09f, 1}, 9);
+    auto* fill = th::面板(*奖励, "底", hud::墨底(1), 9);
     fill->Stretch(0);
     fill->SetSiblingIndex(1);
     fill->set_raycast_target(false);

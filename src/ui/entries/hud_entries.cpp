@@ -1,6 +1,7 @@
 #include "ui/entries/hud_entries.h"
 
 #include "engine/widgets/entry_templates.h"
+#include "ui/hud_look.h"
 #include "ui/theme.h"
 
 namespace fh::ui {
@@ -25,7 +26,7 @@ void 注册战斗条目() {
     if (!widgets::EntryTemplates::Has(k提示条目))
         widgets::EntryTemplates::Register(k提示条目, [](Widget& parent) -> Widget* {
             // Hints lie over the map: the line never takes the pointer.
-            auto* e = th::面板(parent, "提示条目", Color{0.11f, 0.1f, 0.09f, 0.72f}, 4);
+            auto* e = th::面板(parent, "提示条目", hud::墨底(0.72f), 4);
             e->set_size({0, 30});
             e->set_raycast_target(false);
             行字(*e, th::字小);
