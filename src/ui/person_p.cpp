@@ -95,6 +95,14 @@ void PersonP::展示技能(PersonP& pp, const Ref<Person>& p, widgets::ScrollVie
     if (!sv) return;
     sv->ClearEntries();
     sv->SetScrollOffset(0);
+    // A note over an empty list, beside the content so that clearing the entries keeps it.
+    auto* 无技能 = sv->Find<widgets::Label>("无技能");
+    if (!无技能) {
+        无技能 = theme::文字(*sv, "无技能", "暂无技能", theme::字小, theme::纸暗);
+        theme::放(*无技能, {0.5f, 0}, {0, 24}, {200, 26}, {0.5f, 0});
+        无技能->set_h_align(widgets::HAlign::kCenter);
+    }
+    无技能->SetActive(!p || p->lj.Count() == 0);
     if (!p) return;
     if (!p->lj) p->lj = List<Ref<技能>>::New();
     for (const Ref<技能>& q : *p->lj) {

@@ -188,10 +188,12 @@ TEST_F(PersonPTest, SkillDescriptionsAreColouredByCategory) {
         EXPECT_EQ(e->Find<widgets::Label>("desc/标签/name")->text(), 技能池::GetD(cases[i].id));
     }
     // A rebuild replaces the entries; a missing list becomes an empty one.
+    EXPECT_FALSE(sv->Find("无技能")->active());
     p->lj = List<Ref<技能>>();
     PersonP::展示技能(pp, p, sv, 0);
     EXPECT_TRUE(Entries().empty());
     EXPECT_TRUE(p->lj);
+    EXPECT_TRUE(sv->Find("无技能")->active()) << "an empty list says so";
 }
 
 TEST_F(PersonPTest, EditorEntryDeletesItsSkillAndAsksForARedraw) {
