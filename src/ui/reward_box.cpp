@@ -115,11 +115,18 @@ void 奖励框::同步(const fh::游戏Panel& rules) {
         描述[i]->set_text(item.描述);
         const bool picked = rules.已选奖励 == static_cast<int>(i) + 1;
         卡[i]->set_tint(picked ? k卡选 : k卡);
-        图[i]->set_path(item.图标.path);
-        const bool pic = 图[i]->HasPicture();
-        if (!pic) 图[i]->set_path({});
-        图[i]->set_tint(pic ? Color{1, 1, 1, 1} : item.图标.底色);
-        字[i]->set_text(pic ? std::string() : item.图标.字);
+        // The picture is looked up once per offered skill, not every frame.
+        const 技能图标& icon = item.图标;
+        const 技能图标& last = 上次图[i];
+        if (!已画图[i] || last.path != icon.path || last.字 != icon.字 || !(last.底色 == icon.底色)) {
+            上次图[i] = icon;
+            已画图[i] = true;
+            图[i]->set_path(item.图标.path);
+            const bool pic = 图[i]->HasPicture();
+            if (!pic) 图[i]->set_path({});
+            图[i]->set_tint(pic ? Color{1, 1, 1, 1} : item.图标.底色);
+            字[i]->set_text(pic ? std::string() : item.图标.字);
+        }
     }
     标签色(确定奖励, rules.已选奖励 > 0 ? k可用 : k不可用);
     将印刷新奖励->SetText(价签);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "engine/widgets/controls.h"
 #include "game/battle/hud_rules.h"
@@ -31,6 +32,8 @@ struct 奖励框 {
     bool 上次显示 = false;
     std::string 上次价签;
     int 持有将印 = 0;
+    std::array<技能图标, 3> 上次图{};
+    std::array<bool, 3> 已画图{};
 };
 
 // The paid refresh's price shown on its label ("刷新奖励\r\n花费200" gives 200); 0 when none is shown.
