@@ -259,10 +259,15 @@ void BeginPanel::Build(Widget& root) {
     };
     行名("音乐名", "音乐", 100);
     音乐 = s->Add<widgets::Slider>("音乐", 0.f, 1.f, 0.f);
-    th::放(*音乐, {0, 0}, {160, 100}, {340, 28}, {0, 0.5f});
+    th::放(*音乐, {0, 0}, {160, 100}, {290, 28}, {0, 0.5f});
     行名("音效名", "音效", 160);
     音效 = s->Add<widgets::Slider>("音效", 0.f, 1.f, 0.f);
-    th::放(*音效, {0, 0}, {160, 160}, {340, 28}, {0, 0.5f});
+    th::放(*音效, {0, 0}, {160, 160}, {290, 28}, {0, 0.5f});
+    for (auto [name, y] : {std::pair{"音乐值", 100.f}, std::pair{"音效值", 160.f}}) {
+        auto* v = th::文字(*s, name, "", th::字小, th::纸暗);
+        th::放(*v, {0, 0}, {470, y}, {70, 30}, {0, 0.5f});
+        v->set_v_align(widgets::VAlign::kMiddle);
+    }
     行名("礼包名", "礼包码", 230);
     礼包码输入 = s->Add<widgets::TextInput>("礼包码输入");
     th::放(*礼包码输入, {0, 0}, {160, 230}, {340, 46}, {0, 0.5f});
@@ -371,6 +376,13 @@ void BeginPanel::Init() {
             if (o->music1) o->music1->SetVolume(x);
         }
     });
+    // The volumes as percentages beside their sliders, also for a value that did not change.
+    for (auto [slider, name] : {std::pair{音乐, "框/音乐值"}, std::pair{音效, "框/音效值"}})
+        if (auto* v = 设置窗口->Find<widgets::Label>(name)) {
+            auto show = [v](float x) { v->set_text(std::to_string(static_cast<int>(x * 100 + 0.5f)) + "%"); };
+            slider->on_value_changed.AddListener(show);
+            设置->on_click.AddListener([slider, show] { show(slider->value()); });
+        }
     礼包码输入->on_end_edit.Bind([this](const std::string& s) { 礼包::礼包处理(s, 礼包码输入); });
 }
 

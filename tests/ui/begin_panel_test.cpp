@@ -533,17 +533,27 @@ TEST_F(BeginPanelTest, VolumesAreLiveAndReachTheProfileWhenSettingsClose) {
     EXPECT_TRUE(p->设置窗口->active());
     EXPECT_FLOAT_EQ(p->音乐->value(), 0.3f);
     EXPECT_FLOAT_EQ(p->音效->value(), 0.6f);
+    EXPECT_EQ(p->设置窗口->Find<widgets::Label>("框/音乐值")->text(), "30%");
     p->音乐->SetValue(0.8f);
     p->音效->SetValue(0.25f);
     EXPECT_FLOAT_EQ(o->set->音乐, 0.8f);
     EXPECT_FLOAT_EQ(o->music->volume(), 0.8f);
     EXPECT_FLOAT_EQ(o->set->音效, 0.25f);
     EXPECT_FLOAT_EQ(o->music1->volume(), 0.25f);
+    EXPECT_EQ(p->设置窗口->Find<widgets::Label>("框/音乐值")->text(), "80%");
+    EXPECT_EQ(p->设置窗口->Find<widgets::Label>("框/音效值")->text(), "25%");
     EXPECT_NE(Profile()->set->音乐, 0.8f);
     p->设置hide->Click();
     EXPECT_FALSE(p->设置窗口->active());
     EXPECT_FLOAT_EQ(Profile()->set->音乐, 0.8f);
     EXPECT_FLOAT_EQ(Profile()->set->音效, 0.25f);
+}
+
+TEST_F(BeginPanelTest, ASilentVolumeReadsZeroPercent) {
+    o->set->音乐 = 0;
+    BeginPanel* p = OpenPastIntro();
+    p->设置->Click();
+    EXPECT_EQ(p->设置窗口->Find<widgets::Label>("框/音乐值")->text(), "0%");
 }
 
 TEST_F(BeginPanelTest, RecordsAndRosterAreGreyWhileThereIsNothingToShow) {
