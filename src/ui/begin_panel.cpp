@@ -1,5 +1,7 @@
 #include "ui/begin_panel.h"
 
+#include "engine/core/prefs.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -157,6 +159,10 @@ const std::vector<std::pair<std::string, std::string>>& BeginPanel::公告s() {
          "注意：旧版本的战斗存档不再兼容"},
     };
     return notes;
+}
+
+std::string BeginPanel::群号() {
+    return Prefs::GetString(k群号键);
 }
 
 const char* BeginPanel::标题图(int r) {
@@ -339,7 +345,10 @@ void BeginPanel::Init() {
         if (pd && pd->persons.Count() > 0) 未开放("将Panel");
     });
     btnQuit->on_click.Bind([] { Device::RequestQuit(); });
-    btn群号->on_click.Bind([] { widgets::SetClipboardText(k群号); });
+    btn群号->SetActive(!群号().empty());
+    btn群号->on_click.Bind([] {
+        if (std::string n = 群号(); !n.empty()) widgets::SetClipboardText(n);
+    });
     btn公告->on_click.Bind([this] {
         更新公告R();
         设置窗口->SetActive(false);

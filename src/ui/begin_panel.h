@@ -33,8 +33,10 @@ class BeginPanel : public BasePanel {
     static const std::vector<std::pair<int, std::vector<int>>>& 福利s();
     // Update notes, newest first: version and note.
     static const std::vector<std::pair<std::string, std::string>>& 公告s();
-    // The community group number the clipboard button copies.
-    static constexpr const char* k群号 = "815463207";
+    // The community group number the clipboard button copies: a setting (preference "群号"), since the
+    // game ships with no community of its own; the button is hidden while it is empty.
+    static constexpr const char* k群号键 = "群号";
+    static std::string 群号();
     // The title picture of a draw r in 0..3 (the last picture takes two of the four).
     static const char* 标题图(int r);
     // The resting places of the intro (offsets from the screen's centre, y down) and how far below

@@ -7,6 +7,7 @@
 
 #include "begin_fixture.h"
 #include "engine/core/device.h"
+#include "engine/core/prefs.h"
 #include "game/battle/art_paths.h"
 #include "game/battle/battle_save.h"
 #include "game/battle/city.h"
@@ -577,11 +578,23 @@ TEST_F(BeginPanelTest, RecordsAndRosterAreGreyWhileThereIsNothingToShow) {
     }
 }
 
-TEST_F(BeginPanelTest, TheGroupButtonCopiesTheNumberAndQuitAsksTheAppToClose) {
+TEST_F(BeginPanelTest, TheGroupButtonCopiesTheConfiguredNumberAndQuitAsksTheAppToClose) {
+    Prefs::DeleteKey(BeginPanel::k群号键);
+    {
+        BeginPanel* p = OpenPastIntro();
+        p->设置->Click();
+        EXPECT_FALSE(p->btn群号->active());  // no number set: nothing to copy
+    }
+    Prefs::SetString(BeginPanel::k群号键, "12345678");
+    UIManager::O().HidePanel<BeginPanel>(false);
+    Frames(1);
     BeginPanel* p = OpenPastIntro();
     p->设置->Click();
+    EXPECT_TRUE(p->btn群号->active());
+    widgets::SetClipboardText("");
     p->btn群号->Click();
-    EXPECT_EQ(widgets::ClipboardText(), BeginPanel::k群号);
+    EXPECT_EQ(widgets::ClipboardText(), "12345678");
+    Prefs::DeleteKey(BeginPanel::k群号键);
     Device::ClearQuit();
     p->btnQuit->Click();
     EXPECT_TRUE(Device::QuitRequested());
