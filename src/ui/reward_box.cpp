@@ -46,6 +46,11 @@ void 奖励框::Build(Widget& root) {
 
     for (size_t i = 0; i < 卡.size(); ++i) {
         const std::string n = std::to_string(i + 1);
+        // The pick's gold edge lies under its card.
+        边[i] = th::面板(*奖励, "选框" + n, th::金, 9);
+        th::放(*边[i], {0.5f, 0}, {(static_cast<float>(i) - 1) * 276, 19}, {266, 216}, {0.5f, 0});
+        边[i]->set_raycast_target(false);
+        边[i]->SetActive(false);
         卡[i] = th::按钮(*奖励, "奖励" + n, "", k卡);
         th::放(*卡[i], {0.5f, 0}, {(static_cast<float>(i) - 1) * 276, 22}, {260, 210}, {0.5f, 0});
         if (widgets::Label* l = 卡[i]->label()) l->SetActive(false);
@@ -115,6 +120,7 @@ void 奖励框::同步(const fh::游戏Panel& rules) {
         描述[i]->set_text(item.描述);
         const bool picked = rules.已选奖励 == static_cast<int>(i) + 1;
         卡[i]->set_tint(picked ? k卡选 : k卡);
+        边[i]->SetActive(picked);
         // The picture is looked up once per offered skill, not every frame.
         const 技能图标& icon = item.图标;
         const 技能图标& last = 上次图[i];

@@ -14,6 +14,7 @@ namespace fh::ui {
 struct 奖励框 {
     widgets::Image* 奖励 = nullptr;  // the box
     std::array<widgets::Button*, 3> 卡{};
+    std::array<widgets::Image*, 3> 边{};  // the gold edge of the picked card
     std::array<widgets::Image*, 3> 图{};
     std::array<widgets::Label*, 3> 字{};
     std::array<widgets::Label*, 3> 描述{};

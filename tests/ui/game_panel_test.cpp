@@ -328,6 +328,8 @@ TEST_F(HudWorld, ARewardOfferPausesAndTakingItResumes) {
     const Ref<技能> picked = (*o->lj)[1];
     hud->奖励.卡[1]->Click();
     EXPECT_EQ(r->已选奖励, 2);
+    EXPECT_TRUE(Shown(hud->奖励.边[1]));
+    EXPECT_FALSE(Shown(hud->奖励.边[0]));
     EXPECT_EQ(LabelColor(hud->奖励.确定奖励), (Color{0, 0.9f, 0, 1}));
     hud->奖励.确定奖励->Click();
     EXPECT_FALSE(Shown(hud->奖励.奖励));
