@@ -21,6 +21,7 @@
 #include "game/battle/troop.h"
 #include "records/map_load.h"
 #include "ui/begin_panel.h"
+#include "ui/game_panel.h"
 #include "ui/ui_manager.h"
 
 namespace fh::app {
@@ -102,6 +103,8 @@ void BuildBattleView(Stage& stage) {
 
 void BuildStartScreen(Stage& stage) {
     if (!BuildGameScene(stage).manager) return;
+    // Every battle set up from here on shows the HUD (the headless battle command has none).
+    ui::安装游戏界面();
     ui::UIManager::O().ShowPanel<ui::BeginPanel>();
 }
 
