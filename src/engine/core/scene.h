@@ -63,10 +63,7 @@ class Component {
     friend class GameObject;
     friend class Scene;
     friend void Destroy(Component*);
-    GameObject* owner_ = nullptr;
-    int64_t createdFrame_ = 0;
-    size_t slot_ = 0;  // index in the scene's list of every component
-    uint64_t serial_ = 0;
+    // The flags sit beside `enabled` and the owner, which the frame reads with them.
     bool started_ = false;
     bool destroyed_ = false;
     bool goneCalled_ = false;  // OnDestroy has run
@@ -75,6 +72,10 @@ class Component {
     bool waiting_ = false;
     bool parked_ = false;
     bool ticking_ = false;
+    GameObject* owner_ = nullptr;
+    int64_t createdFrame_ = 0;
+    size_t slot_ = 0;  // index in the scene's list of every component
+    uint64_t serial_ = 0;
 };
 
 class GameObject {

@@ -384,23 +384,21 @@ uint64_t TriggerGrid::PairKey(uint32_t a, uint32_t b) {
     return (uint64_t{a} << 32) | b;
 }
 
-void TriggerGrid::BuildCells(const std::vector<uint32_t>& pieces, std::vector<uint32_t>& start,
-                             std::vector<uint32_t>& items) const {
+void TriggerGrid::BuildCells(const std::vector<CellSpan>& spans, std::vector<uint32_t>& start,
+                             std::vector<uint32_t>& slots) const {
     std::fill(start.begin(), start.end(), 0);
-    // Counting pass into start[i + 1], then prefix sums, then a filling pass. Pieces come in index
-    // order, so each cell's items are too.
-    for (uint32_t p : pieces) {
-        const PieceHot& h = hot_[p];
+    // Counting pass into start[i + 1], then prefix sums, then a filling pass in span order.
+    for (const CellSpan& h : spans) {
         for (int y = h.y0; y <= h.y1; ++y) {
             for (int x = h.x0; x <= h.x1; ++x) ++start[static_cast<size_t>(CellIndex(x, y)) + 1];
         }
     }
     for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-    items.resize(start.back());
-    for (uint32_t p : pieces) {
-        const PieceHot& h = hot_[p];
+    slots.resize(start.back());
+    for (uint32_t k = 0; k < spans.size(); ++k) {
+        const CellSpan& h = spans[k];
         for (int y = h.y0; y <= h.y1; ++y) {
-            for (int x = h.x0; x <= h.x1; ++x) items[start[static_cast<size_t>(CellIndex(x, y))]++] = p;
+            for (int x = h.x0; x <= h.x1; ++x) slots[start[static_cast<size_t>(CellIndex(x, y))]++] = k;
         }
     }
     // The filling pass moved every start one cell on; shift back.
@@ -410,12 +408,18 @@ void TriggerGrid::BuildCells(const std::vector<uint32_t>& pieces, std::vector<ui
 
 void TriggerGrid::EnsureStaticCells() const {
     if (!staticCellsDirty_) return;
-    staticPieces_.clear();
-    for (uint32_t p = 0; p < hot_.size(); ++p)
-        if (hot_[p].used && !hot_[p].moving) staticPieces_.push_back(p);
-    BuildCells(staticPieces_, staticStart_, staticItems_);
-    staticItemLayers_.resize(staticItems_.size());
-    for (size_t i = 0; i < staticItems_.size(); ++i) staticItemLayers_[i] = hot_[staticItems_[i]].layer;
+    spans_.clear();
+    for (uint32_t p = 0; p < hot_.size(); ++p) {
+        const PieceHot& h = hot_[p];
+        if (h.used && !h.moving) spans_.push_back({p, h.x0, h.y0, h.x1, h.y1});
+    }
+    BuildCells(spans_, staticStart_, slots_);
+    staticItems_.resize(slots_.size());
+    staticItemLayers_.resize(slots_.size());
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        staticItems_[i] = spans_[slots_[i]].piece;
+        staticItemLayers_[i] = hot_[staticItems_[i]].layer;
+    }
     for (size_t cell = 0; cell < staticCellLayers_.size(); ++cell) {
         LayerMask m = 0;
         for (uint32_t i = staticStart_[cell], e = staticStart_[cell + 1]; i < e; ++i)
@@ -452,15 +456,23 @@ void TriggerGrid::EnsureStaticPairs() const {
 
 void TriggerGrid::EnsureMoving() const {
     if (!movingCellsDirty_) return;
+    // One pass over the pieces; the cells and the search's copies come from what it took.
     movingPieces_.clear();
+    movingCopies_.clear();
+    spans_.clear();
     for (uint32_t p = 0; p < hot_.size(); ++p) {
-        if (hot_[p].active && hot_[p].moving) movingPieces_.push_back(p);
+        const PieceHot& h = hot_[p];
+        if (!h.active || !h.moving) continue;
+        movingPieces_.push_back(p);
+        movingCopies_.push_back({h.aabb, h.owner, h.collider, h.x0, h.y0, h.x1, h.y1, h.layer});
+        spans_.push_back({p, h.x0, h.y0, h.x1, h.y1});
     }
-    BuildCells(movingPieces_, movingStart_, movingItems_);
-    movingCell_.resize(movingItems_.size());
-    for (size_t i = 0; i < movingItems_.size(); ++i) {
-        const PieceHot& h = hot_[movingItems_[i]];
-        movingCell_[i] = {h.aabb, h.owner, h.collider, h.x0, h.y0, h.layer};
+    BuildCells(spans_, movingStart_, slots_);
+    movingItems_.resize(slots_.size());
+    movingCell_.resize(slots_.size());
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        movingItems_[i] = spans_[slots_[i]].piece;
+        movingCell_[i] = movingCopies_[slots_[i]];
     }
     movingCellsDirty_ = false;
 }
@@ -469,21 +481,24 @@ std::span<const Contact> TriggerGrid::Step() {
     EnsureStaticPairs();
     EnsureMoving();
     movingPairs_.clear();
-    for (uint32_t p : movingPieces_) {
-        const PieceHot& h = hot_[p];
+    for (size_t m = 0; m < movingPieces_.size(); ++m) {
+        const uint32_t p = movingPieces_[m];
+        const MovingItem& h = movingCopies_[m];
         const LayerMask sees = layers_.Sees(h.layer);
         for (int y = h.y0; y <= h.y1; ++y) {
             for (int x = h.x0; x <= h.x1; ++x) {
                 const int cell = CellIndex(x, y);
                 // Cells of only unseen layers (terrain, probes) are passed without reading their pieces.
-                if (staticCellLayers_[static_cast<size_t>(cell)] & sees) {
-                    for (uint32_t i = staticStart_[cell], e = staticStart_[cell + 1]; i < e; ++i) {
-                        if (!((sees >> staticItemLayers_[i]) & 1u)) continue;
-                        const uint32_t q = staticItems_[i];
-                        const PieceHot& o = hot_[q];
-                        if (MayPair(h, o) && RefCell(h, o, x, y) && PiecesOverlap(p, q)) {
-                            movingPairs_.push_back(PairKey(h.collider, o.collider));
-                        }
+                if (!(staticCellLayers_[static_cast<size_t>(cell)] & sees)) continue;
+                for (uint32_t i = staticStart_[cell], e = staticStart_[cell + 1]; i < e; ++i) {
+                    if (!((sees >> staticItemLayers_[i]) & 1u)) continue;
+                    const uint32_t q = staticItems_[i];
+                    const PieceHot& o = hot_[q];
+                    // MayPair and RefCell with the moving side's copy.
+                    if (o.active && o.collider != h.collider && o.owner != h.owner &&
+                        AabbOverlap(h.aabb, o.aabb) && std::max(h.x0, o.x0) == x &&
+                        std::max(h.y0, o.y0) == y && PiecesOverlap(p, q)) {
+                        movingPairs_.push_back(PairKey(h.collider, o.collider));
                     }
                 }
             }

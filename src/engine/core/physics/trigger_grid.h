@@ -209,8 +209,15 @@ class TriggerGrid {
     bool MayPair(const PieceHot& p, const PieceHot& q) const;
     static uint64_t PairKey(uint32_t a, uint32_t b);
 
-    void BuildCells(const std::vector<uint32_t>& pieces, std::vector<uint32_t>& start,
-                    std::vector<uint32_t>& items) const;
+    // The cells a piece covers, copied out so the cell lists are built without rereading the pieces.
+    struct CellSpan {
+        uint32_t piece;
+        int16_t x0, y0, x1, y1;
+    };
+    // Cell lists of the spans: the entries of cell c are at start[c] .. start[c + 1] of `slots`, each an
+    // index into spans, in increasing order.
+    void BuildCells(const std::vector<CellSpan>& spans, std::vector<uint32_t>& start,
+                    std::vector<uint32_t>& slots) const;
     void SetAngle(Collider& c, float angle);
     void EnsureStaticCells() const;
     void EnsureStaticPairs() const;
@@ -236,7 +243,9 @@ class TriggerGrid {
     // Cells as compressed lists: items of cell i are items[start[i] .. start[i + 1]).
     mutable std::vector<uint32_t> staticStart_, staticItems_;
     mutable std::vector<LayerMask> staticCellLayers_;  // the layers present in each static cell
-    mutable std::vector<uint32_t> staticPieces_;       // scratch for a rebuild
+    // Scratch for a rebuild.
+    mutable std::vector<CellSpan> spans_;
+    mutable std::vector<uint32_t> slots_;
     mutable std::vector<uint32_t> movingStart_, movingItems_;
     // Beside the items, what the pair search tests before it reads a piece: a static item's layer, and
     // a moving item's box, cells and identity (moving cells are rebuilt whenever a moving piece changes).
@@ -245,10 +254,11 @@ class TriggerGrid {
         b2AABB aabb;
         ObjectId owner;
         uint32_t collider;
-        int16_t x0, y0;
+        int16_t x0, y0, x1, y1;
         int8_t layer;
     };
     mutable std::vector<MovingItem> movingCell_;
+    mutable std::vector<MovingItem> movingCopies_;  // one per moving piece, in movingPieces_ order
     mutable bool staticCellsDirty_ = true;
     mutable bool movingCellsDirty_ = true;
     mutable bool staticPairsDirty_ = true;

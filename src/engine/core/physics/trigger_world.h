@@ -79,14 +79,15 @@ class TriggerCollider : public Component {
     void Sync();
     void Release();
 
+    // What every sync reads first, next to the component's own flags.
     TriggerWorld* world_;
     ColliderId id_;
+    Vec2 pose_{};
+    float angle_ = 0;
     size_t index_ = 0;  // in the world's list
     int layer_;
     Motion motion_;
     int order_;
-    Vec2 pose_{};
-    float angle_ = 0;
 };
 
 }  // namespace fh::physics
