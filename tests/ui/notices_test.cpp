@@ -285,13 +285,16 @@ TEST_F(PopupTest, ThePopupIsScaledToTheScreen) {
     Frames(1);
     Widget* content = w->root->Find("内容");
     ASSERT_NE(content, nullptr);
-    EXPECT_NEAR(content->scale().x, 720.f / 1080, 1e-4);
+    EXPECT_NEAR(content->ScreenScale().x, 720.f / 1080, 1e-4);
     // A 1000-high box still fits the window.
     w->r->set_size({1100, 1000});
     EXPECT_LE(w->r->ScreenRect().h, 720);
+    // On a large screen the popup is drawn at its own size, whatever part of that the whole tree's
+    // scale gives.
     widgets::SetScreenSize(1920, 1080);
     Frames(1);
-    EXPECT_NEAR(content->scale().x, 1, 1e-4);
+    EXPECT_NEAR(content->ScreenScale().x, 1, 1e-4);
+    EXPECT_LE(w->r->ScreenRect().h, 1080);
     widgets::SetScreenSize(1280, 720);
 }
 

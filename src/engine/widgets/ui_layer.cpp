@@ -229,15 +229,22 @@ Widget& UiRoot() {
     return Root();
 }
 
+float UiScaleFor(float width, float height) {
+    if (!(width > 0) || !(height > 0)) return 1;
+    return std::max(1.0f, std::min(width / kDesignWidth, height / kDesignHeight));
+}
+
 void SetScreenSize(float width, float height) {
-    Root().set_size({width, height});
+    const float s = UiScaleFor(width, height);
+    Root().set_scale(s);
+    Root().set_size({width / s, height / s});
 }
 
 std::vector<Widget*> HitTest(float x, float y) {
     std::vector<Widget*> hits;
     Widget& root = Root();
-    const Vec2 size = root.RectSize();
-    CollectHits(root, {x, y}, Rect{0, 0, std::max(size.x, 0.0f), std::max(size.y, 0.0f)}, hits);
+    const Rect screen = root.ScreenRect();
+    CollectHits(root, {x, y}, Rect{0, 0, std::max(screen.w, 0.0f), std::max(screen.h, 0.0f)}, hits);
     std::reverse(hits.begin(), hits.end());
     return hits;
 }

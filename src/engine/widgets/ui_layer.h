@@ -32,7 +32,13 @@ ImFont* UiFont();
 // The root of the widget tree; screens put their widgets under it. Its size follows the display.
 Widget& UiRoot();
 
-// Sets the root's size without ImGui (headless tests, layout before the first frame).
+// Screens are laid out for this size; a larger display scales the whole tree up evenly so that text stays
+// readable, a smaller one keeps scale 1.
+inline constexpr float kDesignWidth = 1280, kDesignHeight = 720;
+float UiScaleFor(float width, float height);
+
+// Sets the root's size without ImGui (headless tests, layout before the first frame): the display size
+// in pixels, which the root covers at UiScaleFor's scale.
 void SetScreenSize(float width, float height);
 
 // Draws the whole widget tree for this frame and routes ImGui's input to the widgets.

@@ -266,3 +266,37 @@ TEST(Fonts, ADamagedCollectionIsRefusedWithoutReadingPastItsEnd) {
 
 }  // namespace
 }  // namespace fh::widgets
+
+namespace fh::widgets {
+namespace {
+
+TEST(UiScale, LargeDisplaysScaleTheTreeEvenlyAndSmallOnesKeepOne) {
+    struct Case {
+        float w, h, scale;
+    };
+    for (Case c : {Case{1280, 720, 1}, Case{1024, 600, 1}, Case{1920, 1080, 1.5f}, Case{2560, 1440, 2},
+                   Case{3840, 1200, 1200.f / 720}, Case{0, 0, 1}}) {
+        SCOPED_TRACE(c.w);
+        EXPECT_FLOAT_EQ(UiScaleFor(c.w, c.h), c.scale);
+    }
+    SetScreenSize(2560, 1440);
+    auto* b = UiRoot().Add<Widget>("右下角");
+    b->SetAnchor({1, 1});
+    b->set_pivot({1, 1});
+    b->set_size({100, 50});
+    // Laid out in design units, it lands in the display's corner at twice the size, and the hit test
+    // finds it there.
+    const Rect r = b->ScreenRect();
+    EXPECT_FLOAT_EQ(r.x + r.w, 2560);
+    EXPECT_FLOAT_EQ(r.y + r.h, 1440);
+    EXPECT_FLOAT_EQ(r.w, 200);
+    b->set_raycast_target(true);
+    EXPECT_TRUE(PointerOverUi(2500, 1420));
+    EXPECT_FALSE(PointerOverUi(2300, 1420));
+    b->Destroy();
+    Widget::FlushDestroyed();
+    SetScreenSize(1280, 720);
+}
+
+}  // namespace
+}  // namespace fh::widgets

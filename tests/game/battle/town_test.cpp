@@ -488,7 +488,9 @@ TEST(TownInABattle, TheBattlesStateHashIsTheSameWithATown) {
             b.帧(100);
             if (t) t->GenerateCity();
         }
-        if (t) EXPECT_FALSE(t->visualHouses.empty());
+        if (t) {
+            EXPECT_FALSE(t->visualHouses.empty());
+        }
         return 状态哈希(b.o());
     };
     EXPECT_EQ(run(true), run(false));
