@@ -387,23 +387,22 @@ uint64_t TriggerGrid::PairKey(uint32_t a, uint32_t b) {
 void TriggerGrid::BuildCells(const std::vector<CellSpan>& spans, std::vector<uint32_t>& start,
                              std::vector<uint32_t>& slots) const {
     std::fill(start.begin(), start.end(), 0);
-    // Counting pass into start[i + 1], then prefix sums, then a filling pass in span order.
+    // Count each cell, sum so that start[c] is the end of cell c, then fill from the last span back:
+    // each start steps down to its cell's beginning and every cell comes out in increasing order.
+    // start[cells] stays the total.
     for (const CellSpan& h : spans) {
         for (int y = h.y0; y <= h.y1; ++y) {
-            for (int x = h.x0; x <= h.x1; ++x) ++start[static_cast<size_t>(CellIndex(x, y)) + 1];
+            for (int x = h.x0; x <= h.x1; ++x) ++start[static_cast<size_t>(CellIndex(x, y))];
         }
     }
     for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
     slots.resize(start.back());
-    for (uint32_t k = 0; k < spans.size(); ++k) {
+    for (uint32_t k = static_cast<uint32_t>(spans.size()); k-- > 0;) {
         const CellSpan& h = spans[k];
         for (int y = h.y0; y <= h.y1; ++y) {
-            for (int x = h.x0; x <= h.x1; ++x) slots[start[static_cast<size_t>(CellIndex(x, y))]++] = k;
+            for (int x = h.x0; x <= h.x1; ++x) slots[--start[static_cast<size_t>(CellIndex(x, y))]] = k;
         }
     }
-    // The filling pass moved every start one cell on; shift back.
-    for (size_t i = start.size() - 1; i > 0; --i) start[i] = start[i - 1];
-    start[0] = 0;
 }
 
 void TriggerGrid::EnsureStaticCells() const {
