@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "tools/art_gen/generate.h"
+#include "tools/art_gen/paint.h"
 #include "tools/map_compiler/map_source.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
             maps.push_back(std::move(m).value());
         }
     }
+    if (!art::字体::Get().ok())
+        std::cerr << "art_gen: 找不到 Noto CJK 字体 (fonts-noto-cjk), 图片不带文字\n";
+    else
+        std::cout << "art_gen: 字体 " << art::字体::Get().file() << "\n";
     auto r = art::生成(fs::path(argv[1]), maps);
     if (!r) {
         std::cerr << r.message() << "\n";

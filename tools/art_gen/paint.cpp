@@ -74,20 +74,6 @@ const 字体& 字体::Get() {
     return g;
 }
 
-float 字体::Ascent(float pixels) const {
-    if (!ok()) return pixels * 0.88f;
-    int a = 0, d = 0, gap = 0;
-    stbtt_GetFontVMetrics(&info_->font, &a, &d, &gap);
-    return float(a) * stbtt_ScaleForMappingEmToPixels(&info_->font, pixels);
-}
-
-float 字体::Descent(float pixels) const {
-    if (!ok()) return -pixels * 0.12f;
-    int a = 0, d = 0, gap = 0;
-    stbtt_GetFontVMetrics(&info_->font, &a, &d, &gap);
-    return float(d) * stbtt_ScaleForMappingEmToPixels(&info_->font, pixels);
-}
-
 std::u32string Utf32(std::string_view s) {
     std::u32string out;
     for (size_t i = 0; i < s.size();) {

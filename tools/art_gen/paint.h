@@ -28,8 +28,6 @@ class 字体 {
     };
     // The glyph of one code point at `pixels` em height.
     字形 Glyph(char32_t cp, float pixels) const;
-    float Ascent(float pixels) const;
-    float Descent(float pixels) const;  // negative, below the baseline
 
   private:
     字体();
