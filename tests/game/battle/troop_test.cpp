@@ -241,8 +241,11 @@ TEST_F(TroopTest, TrialFogPenaltyOutsideTheVisionDisc) {
     EXPECT_FALSE(b->S->dying);
     b->fogt = 0;
     b->S->fogX = 6000;
+    // The troop goes at the end of the frame: keep its record to look at.
+    auto data = b->S;
     Frames(1, 0.01f);
-    EXPECT_TRUE(b->S->dying);
+    EXPECT_TRUE(data->dying);
+    EXPECT_EQ(兵::由id(data->id), nullptr);
 }
 
 TEST_F(TroopTest, TemplatesBuildATroopWithColliderAndFigure) {
