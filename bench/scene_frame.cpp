@@ -92,6 +92,33 @@ void BM_FrameWithChurn(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithChurn)->Arg(1000)->Arg(5000);
 
+// Like a battle's troops: each object updates, and holds parts that stay hidden (a selection ring, a
+// banner) whose components never start, plus parts whose components have no Update of their own.
+struct Part : fh::Component {};
+
+void BM_FrameWithHiddenParts(benchmark::State& state) {
+    fh::Time::Reset();
+    fh::Scene scene;
+    fh::GameObject* holder = fh::GameObject::Create("holder");
+    for (int i = 0; i < state.range(0); ++i) {
+        fh::GameObject* g = holder->AddChild("obj");
+        g->AddComponent<Mover>()->speed = static_cast<float>(i % 7);
+        for (int k = 0; k < 4; ++k) {
+            fh::GameObject* hidden = g->AddChild("hidden");
+            hidden->SetActive(false);
+            hidden->AddComponent<Counter>();
+        }
+        for (int k = 0; k < 8; ++k) g->AddChild("part")->AddComponent<Part>();
+    }
+    scene.Frame(1 / 60.f);
+    const long before = gAllocations;
+    for (auto _ : state) scene.Frame(1 / 60.f);
+    state.counters["allocs/frame"] =
+        static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameWithHiddenParts)->Arg(1000);
+
 }  // namespace
 
 BENCHMARK_MAIN();
