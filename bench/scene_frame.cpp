@@ -47,16 +47,21 @@ void Populate(int objects) {
     }
 }
 
-void BM_FrameUpdates(benchmark::State& state) {
-    fh::Time::Reset();
-    fh::Scene scene;
-    Populate(static_cast<int>(state.range(0)));
+// One settling frame, then the measured ones, with their allocations.
+void MeasureFrames(benchmark::State& state, fh::Scene& scene) {
     scene.Frame(1 / 60.f);
     const long before = gAllocations;
     for (auto _ : state) scene.Frame(1 / 60.f);
     state.counters["allocs/frame"] =
         static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_FrameUpdates(benchmark::State& state) {
+    fh::Time::Reset();
+    fh::Scene scene;
+    Populate(static_cast<int>(state.range(0)));
+    MeasureFrames(state, scene);
 }
 BENCHMARK(BM_FrameUpdates)->Arg(1000)->Arg(5000);
 
@@ -110,12 +115,7 @@ void BM_FrameWithHiddenParts(benchmark::State& state) {
         }
         for (int k = 0; k < 8; ++k) g->AddChild("part")->AddComponent<Part>();
     }
-    scene.Frame(1 / 60.f);
-    const long before = gAllocations;
-    for (auto _ : state) scene.Frame(1 / 60.f);
-    state.counters["allocs/frame"] =
-        static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    MeasureFrames(state, scene);
 }
 BENCHMARK(BM_FrameWithHiddenParts)->Arg(1000);
 
