@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "game/battle/global.h"
+#include "ui/begin_panel.h"
 #include "ui/hud_look.h"
 #include "ui/theme.h"
+#include "ui/ui_manager.h"
 
 namespace fh::ui {
 
@@ -79,7 +81,13 @@ void 终局横幅::Build(Widget& root) {
 
 void 终局横幅::Wire(std::function<void()> redraw) {
     结算->on_click.AddListener([redraw] {
-        if (全局* o = 全局::O) o->结算();
+        if (全局* o = 全局::O) {
+            const bool observed = o->观察者;
+            o->结算();
+            // The charts follow (the ranking for an observer); while those screens are not in the game,
+            // the player goes back to the start screen rather than an empty map.
+            if (!UIManager::O().Show(observed ? "排行Panel" : "图表Panel")) UIManager::O().ShowPanel<BeginPanel>();
+        }
         redraw();
     });
 }

@@ -184,6 +184,10 @@ TEST_F(PlayThrough, AFreshProfilePlaysTheTutorialToVictoryAndTheResultButton) {
     ASSERT_TRUE(Shown(hud->终局.结算));
     Click(hud->终局.结算);
     EXPECT_FALSE(o->gaming);
+    // The screens after a battle are not in the game yet: the player is back at the start screen.
+    Frames(30);
+    EXPECT_NE(ui::UIManager::O().GetPanel<ui::BeginPanel>(), nullptr);
+    EXPECT_EQ(ui::UIManager::O().GetPanel<ui::游戏Panel>(), nullptr);
 }
 
 TEST_F(PlayThrough, AReturningPlayerGoesThroughModeLevelAndLeaderChoiceIntoFreeConquest) {
