@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 
@@ -21,8 +22,14 @@ uint64_t gNextId = 0;
 
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
+// Float tests by the bits, without the unordered-compare dance: only +0 and -0 equal 0, only one
+// pattern equals 1.
+bool IsZero(float f) {
+    return (std::bit_cast<uint32_t>(f) << 1) == 0;
+}
+
 Vec3 Rotate(Vec3 p, float degrees) {
-    if (degrees == 0) return p;
+    if (IsZero(degrees)) return p;
     const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
     return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
 }
@@ -32,7 +39,9 @@ float SafeDiv(float a, float b) {
 }
 
 bool Unit(Vec3 s) {
-    return s.x == 1 && s.y == 1 && s.z == 1;
+    constexpr uint32_t kOne = std::bit_cast<uint32_t>(1.f);
+    return ((std::bit_cast<uint32_t>(s.x) ^ kOne) | (std::bit_cast<uint32_t>(s.y) ^ kOne) |
+            (std::bit_cast<uint32_t>(s.z) ^ kOne)) == 0;
 }
 
 // A point in g's frame to its parent's, and back. A unit scale is skipped: multiplying or dividing by
