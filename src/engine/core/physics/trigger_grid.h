@@ -156,17 +156,18 @@ class TriggerGrid {
         std::vector<uint32_t> more_;
     };
     struct Collider {
-        ObjectId owner = 0;
-        uint64_t serial = 0;
-        b2Transform xf;
-        float angle = 0;
-        PieceList pieces;
+        // First what a sync of every collider reads each step (lookup, switch, pose), then the rest.
         uint32_t generation = 0;
-        int order = 0;
         int8_t layer = 0;
         Motion motion = Motion::Moving;
         bool enabled = true;
         bool alive = false;
+        float angle = 0;
+        b2Transform xf;
+        PieceList pieces;
+        ObjectId owner = 0;
+        uint64_t serial = 0;
+        int order = 0;
     };
     // What the pair search reads, kept small and together.
     struct PieceHot {
