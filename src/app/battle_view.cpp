@@ -18,6 +18,7 @@
 #include "game/battle/input.h"
 #include "game/battle/map_draw.h"
 #include "game/battle/terrain_data.h"
+#include "game/battle/terrain_draw.h"
 #include "game/battle/troop.h"
 #include "records/map_load.h"
 #include "ui/begin_panel.h"
@@ -59,6 +60,7 @@ GameScene BuildGameScene(Stage& stage) {
     o->关卡国家兵种初始化();
     // The scene's shared terrain under every shipped map; the demo map's own zones when it is missing.
     GameObject* 地形表 = GameObject::Create("地形");
+    建地图纸底(地形表);
     out.terrain = 建场景地形(地形表) > 0;
     if (!out.terrain) {
         Log::Info("地形数据不可用, 改用演示地图的地形");

@@ -8,6 +8,7 @@ void RegisterScreens() {
     RegisterHudShots();
     RegisterNoticeShots();
     RegisterMapShots();
+    RegisterTerrainShots();
 }
 
 }  // namespace fh::app

@@ -14,5 +14,7 @@ void RegisterHudShots();
 void RegisterNoticeShots();
 // The map's own pieces: the fog's veil over a battle, a decorative town.
 void RegisterMapShots();
+// The painted map: the whole sheet, a close view, each terrain kind side by side.
+void RegisterTerrainShots();
 
 }  // namespace fh::app

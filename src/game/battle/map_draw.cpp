@@ -1,4 +1,4 @@
-// The map's own pieces drawn plainly: roads, route lines and terrain zones.
+// The map's own pieces: roads, route lines and terrain zones.
 
 #include "game/battle/map_draw.h"
 
@@ -11,6 +11,7 @@
 #include "game/battle/floating_text.h"
 #include "game/battle/global.h"
 #include "game/battle/terrain.h"
+#include "game/battle/terrain_draw.h"
 #include "game/battle/town.h"
 #include "records/text_tables.h"
 
@@ -18,8 +19,22 @@ namespace fh {
 
 namespace {
 
-// Under the cities (order 0) and troops; roads under route lines.
-constexpr int k地形层序 = -20, k道路层序 = -10, k路标层序 = -5;
+// A road's lighter surface inside its darker edge (the road's own bar): as long as the bar, half as wide,
+// read from the bar when drawn since the road is sized after it is made.
+class 路面画 final : public gfx::Renderer {
+  public:
+    using Renderer::Renderer;
+    const gfx::Sprite* edge = nullptr;
+    Color color{0.86f, 0.77f, 0.58f, 0.95f};
+    void Draw(gfx::DrawList& out) const override {
+        if (!edge || !edge->visible) return;
+        const Vec2 h{edge->size.x * 0.25f, edge->size.y * 0.5f};
+        const Vec2 c[4] = {transform.Apply({-h.x, -h.y}), transform.Apply({h.x, -h.y}),
+                           transform.Apply({h.x, h.y}), transform.Apply({-h.x, h.y})};
+        out.FillConvex(c, 4, color);
+    }
+};
+class 路面 final : public RendererComponent<路面画> {};
 
 void 条(GameObject& g, Color color, int order) {
     SpriteRenderer* s = g.AddComponent<SpriteRenderer>();
@@ -34,7 +49,11 @@ void 条(GameObject& g, Color color, int order) {
 void 注册地图模板() {
     if (!Templates::Has("零件/道路"))
         Templates::Register("零件/道路", [](GameObject& g) {
-            条(g, {0.62f, 0.52f, 0.36f, 0.6f}, k道路层序);
+            条(g, {0.42f, 0.32f, 0.2f, 0.85f}, k道路层序);
+            GameObject* surface = GameObject::Create("路面", &g);
+            路面* p = surface->AddComponent<路面>();
+            (*p)->edge = &g.GetComponent<SpriteRenderer>()->r;
+            (*p)->sortingOrder = k路面层序;
         });
     // The owner's colour is laid over the white when the line is drawn.
     if (!Templates::Has("零件/路标"))
@@ -49,14 +68,15 @@ void 画全图道路(全局& o) {
 }
 
 Color 地形色(int kind) {
+    // The washes the painted zones are laid in.
     static constexpr std::array<Color, 7> k色{{
-        {0.5f, 0.5f, 0.5f, 0.25f},     // 无
-        {0.2f, 0.45f, 0.9f, 0.45f},    // 水
-        {0.45f, 0.35f, 0.25f, 0.5f},   // 山
-        {0.1f, 0.5f, 0.15f, 0.45f},    // 林
-        {0.55f, 0.15f, 0.65f, 0.45f},  // 毒
-        {0.92f, 0.95f, 1.f, 0.5f},     // 雪
-        {0.9f, 0.78f, 0.45f, 0.45f},   // 沙
+        {0.5f, 0.5f, 0.5f, 0.3f},      // 无
+        {0.42f, 0.58f, 0.66f, 0.78f},  // 水: muted blue
+        {0.6f, 0.55f, 0.44f, 0.55f},   // 山: grey ochre under the ink
+        {0.42f, 0.52f, 0.36f, 0.6f},   // 林: jade green
+        {0.34f, 0.37f, 0.28f, 0.78f},  // 毒: murky green
+        {0.9f, 0.91f, 0.9f, 0.82f},    // 雪: grey white
+        {0.84f, 0.7f, 0.46f, 0.72f},   // 沙: warm ochre
     }};
     return kind >= 0 && kind < int(k色.size()) ? k色[size_t(kind)] : k色[0];
 }
@@ -73,20 +93,10 @@ Color 地形色(int kind) {
     z->terrain = kind;
     z->概率 = 概率;
     z->损伤 = 损伤;
-    SpriteRenderer* s = go->AddComponent<SpriteRenderer>();
-    (*s)->shape = gfx::Shape::Rect;
-    (*s)->size = size;
-    (*s)->color = 地形色(kind);
-    (*s)->sortingOrder = k地形层序;
-    if (kind > 0 && kind < int(文字::地形.size())) {
-        GameObject* label = GameObject::Create("地形名", go);
-        label->localPosition = {0, size.y * 0.5f - 0.5f, 0};
-        WorldText* t = label->AddComponent<WorldText>();
-        (*t)->text = std::string(文字::地形[size_t(kind)]);
-        (*t)->height = 0.6f;
-        (*t)->color = {1, 1, 1, 0.7f};
-        (*t)->sortingOrder = k地形层序 + 1;
-    }
+    const Vec2 h = size * 0.5f;
+    const Vec2 box[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+    const Vec2 at[4] = {center + box[0], center + box[1], center + box[2], center + box[3]};
+    画地形(*go, kind, box, 地形种子(kind, at));
     return z;
 }
 

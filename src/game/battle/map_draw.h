@@ -1,6 +1,6 @@
 #pragma once
-// How the map's own pieces look until art exists: roads ("零件/道路"), route lines ("零件/路标"),
-// terrain zones, and the floating texts' templates.
+// How the map's own pieces look until art exists: roads ("零件/道路", a light surface inside a darker
+// edge), route lines ("零件/路标"), terrain zones, and the floating texts' templates.
 
 #include "engine/core/color.h"
 #include "engine/core/scene.h"
@@ -20,11 +20,12 @@ void 注册地图模板();
 // rules never draw them, the window's view does after the set-up.
 void 画全图道路(全局& o);
 
-// The fill colour of a terrain kind (0 无 to 6 沙); an unknown kind is grey.
+// The wash a terrain kind is painted in (0 无 to 6 沙); an unknown kind is grey.
 Color 地形色(int kind);
 
 // A terrain zone: a box centred on `center` with the given full size, its collider on the road-probe
-// layer (so roads see it and troops cross it), a translucent fill in its kind's colour and its name.
+// layer (so roads see it and troops cross it), painted in its kind's look (terrain_draw.h) with a small
+// label of its kind.
 地形* 建地形区(GameObject* parent, int kind, Vec2 center, Vec2 size, float 概率 = 0.5f, float 损伤 = 0.3f);
 
 }  // namespace fh

@@ -11,13 +11,13 @@
 #include "game/battle/city.h"
 #include "game/battle/map_draw.h"
 #include "game/battle/terrain.h"
+#include "game/battle/terrain_draw.h"
 #include "records/text_tables.h"
 
 namespace fh {
 
 namespace {
 
-constexpr int k地形层序 = -20;
 // The map's bounds; a zone beyond them could never be reached.
 constexpr float kMinX = -38, kMaxX = 38, kMinY = -34.5f, kMaxY = 34;
 // Box2D's polygons hold at most eight corners.
@@ -124,11 +124,7 @@ bool 地形区含(const 地形区& z, Vec2 p) {
     for (Vec2 p : z.points) c += p;
     c = c * (1.0f / static_cast<float>(std::max<size_t>(z.points.size(), 1)));
     std::vector<Vec2> local;
-    float top = 0;
-    for (Vec2 p : z.points) {
-        local.push_back(p - c);
-        top = std::max(top, p.y - c.y);
-    }
+    for (Vec2 p : z.points) local.push_back(p - c);
     GameObject* go = GameObject::Create("地形", parent);
     go->SetPosition({c.x, c.y, 0});
     if (physics::TriggerWorld* w = physics::TriggerWorld::Current()) {
@@ -140,18 +136,7 @@ bool 地形区含(const 地形区& z, Vec2 p) {
     t->terrain = z.terrain;
     t->概率 = z.概率;
     t->损伤 = z.损伤;
-    SpriteRenderer* s = go->AddComponent<SpriteRenderer>();
-    (*s)->shape = gfx::Shape::Polygon;
-    (*s)->polygon = local;
-    (*s)->color = 地形色(z.terrain);
-    (*s)->sortingOrder = k地形层序;
-    GameObject* label = GameObject::Create("地形名", go);
-    label->localPosition = {0, std::min(top - 0.5f, 0.f), 0};
-    WorldText* w = label->AddComponent<WorldText>();
-    (*w)->text = std::string(文字::地形[static_cast<size_t>(z.terrain)]);
-    (*w)->height = 0.6f;
-    (*w)->color = {1, 1, 1, 0.7f};
-    (*w)->sortingOrder = k地形层序 + 1;
+    画地形(*go, z.terrain, local, 地形种子(z.terrain, z.points));
     return t;
 }
 

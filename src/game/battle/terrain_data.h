@@ -33,8 +33,8 @@ Result<std::vector<地形区>> 读地形文件(const fs::path& path = 地形文�
 // Whether point p lies inside (or on the edge of) the zone.
 bool 地形区含(const 地形区& z, Vec2 p);
 
-// One zone as a scene object under parent: a polygon collider on the road-probe layer, a translucent
-// fill in its kind's colour and its name.
+// One zone as a scene object under parent: a polygon collider on the road-probe layer, painted in its
+// kind's look (terrain_draw.h) with a small label of its kind.
 地形* 建地形块(GameObject* parent, const 地形区& z);
 // Every zone of the package's terrain file under parent; a file that cannot be read is logged and
 // builds nothing. Returns the number of zones built.

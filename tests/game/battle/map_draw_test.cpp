@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/physics/trigger_world.h"
 #include "engine/sdl/components.h"
 #include "game/battle/city.h"
@@ -11,6 +13,7 @@
 #include "game/battle/fixture_map.h"
 #include "game/battle/global.h"
 #include "game/battle/terrain.h"
+#include "game/battle/terrain_draw.h"
 
 namespace fh {
 namespace {
@@ -46,6 +49,41 @@ TEST_F(MapDrawTest, EveryRoadIsDrawnOnceAlongItsTwoCities) {
     EXPECT_EQ(again, pairs);
 }
 
+TEST_F(MapDrawTest, ARoadIsALightSurfaceInsideADarkerEdge) {
+    GameObject* road = 线段("零件/道路", nullptr, {200, 100, 0}, {204, 100, 0}, {2, 40}, nullptr);
+    ASSERT_NE(road, nullptr);
+    ASSERT_EQ(road->children().size(), 1u);
+    EXPECT_EQ(road->children()[0]->name, "路面");
+    b.帧(1);
+    gfx::DrawList out;
+    CurrentRenderWorld().Emit(out);
+    // Each layer's extent over the road, and its colour's brightness.
+    auto extent = [&](int order, float& width, float& length, float& light) {
+        float y0 = 1e9f, y1 = -1e9f, x0 = 1e9f, x1 = -1e9f;
+        for (const gfx::DrawItem& it : out.items()) {
+            if (it.order != order || it.text >= 0) continue;
+            for (uint32_t i = it.first; i < it.first + it.count; ++i) {
+                const gfx::Vertex& v = out.vertices()[i];
+                if (v.pos.x < 150) continue;  // the fixture's own roads
+                y0 = std::min(y0, v.pos.y), y1 = std::max(y1, v.pos.y);
+                x0 = std::min(x0, v.pos.x), x1 = std::max(x1, v.pos.x);
+                light = float(v.color & 0xff) + float((v.color >> 8) & 0xff) + float((v.color >> 16) & 0xff);
+            }
+        }
+        width = y1 - y0, length = x1 - x0;
+    };
+    float edgeW = 0, edgeL = 0, edgeLight = 0, surfW = 0, surfL = 0, surfLight = 0;
+    extent(k道路层序, edgeW, edgeL, edgeLight);
+    extent(k路面层序, surfW, surfL, surfLight);
+    EXPECT_NEAR(edgeW, 0.2f, 1e-3f);
+    EXPECT_NEAR(edgeL, 4, 1e-3f);
+    EXPECT_NEAR(surfW, 0.1f, 1e-3f);  // an edge shows on both sides
+    EXPECT_NEAR(surfL, 4, 1e-3f);
+    EXPECT_GT(surfLight, edgeLight + 100);
+    EXPECT_GT(k路面层序, k道路层序);
+    EXPECT_LT(k路面层序, 0);  // under the cities
+}
+
 TEST_F(MapDrawTest, ARouteLineTakesTheOwnersColourOverTheTemplate) {
     城* from = b.o().listC[fixture::洛阳];
     from->画线Add(from->position(), b.o().listC[fixture::宛城]->position());
@@ -57,7 +95,7 @@ TEST_F(MapDrawTest, ARouteLineTakesTheOwnersColourOverTheTemplate) {
     EXPECT_EQ(line->GetComponent<SpriteRenderer>()->r.color, want);
 }
 
-TEST_F(MapDrawTest, ATerrainZoneIsSeenByRoadsAndDrawnInItsKindsColour) {
+TEST_F(MapDrawTest, ATerrainZoneIsSeenByRoadsAndPaintedOverItsBox) {
     struct Case {
         int kind;
         bool named;
@@ -69,10 +107,15 @@ TEST_F(MapDrawTest, ATerrainZoneIsSeenByRoadsAndDrawnInItsKindsColour) {
         EXPECT_EQ(z->terrain, c.kind);
         EXPECT_FLOAT_EQ(z->概率, 0.4f);
         EXPECT_FLOAT_EQ(z->损伤, 0.2f);
-        SpriteRenderer* s = z->gameObject().GetComponent<SpriteRenderer>();
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ((*s)->color, 地形色(c.kind));
-        EXPECT_EQ((*s)->size, (Vec2{4, 2}));
+        网格面* m = z->gameObject().GetComponent<网格面>();
+        ASSERT_NE(m, nullptr);
+        EXPECT_FALSE((*m)->mesh.empty());
+        EXPECT_LT((*m)->sortingOrder, 0);  // under the cities
+        // Painted over its 4 by 2 box: a little fade beyond the edge, nothing further.
+        for (const gfx::Vertex& v : (*m)->mesh) {
+            EXPECT_LE(std::abs(v.pos.x), 2.5f);
+            EXPECT_LE(std::abs(v.pos.y), 1.5f);
+        }
         EXPECT_EQ(z->gameObject().children().empty(), !c.named) << c.kind;
         auto* w = physics::TriggerWorld::Current();
         ASSERT_NE(w, nullptr);
