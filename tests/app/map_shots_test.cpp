@@ -59,15 +59,15 @@ class MapShotsTest : public ::testing::Test {
 
 TEST_F(MapShotsTest, TheFogDarkensTheViewOutsideTheLitDisc) {
     Shot("战争迷雾");
-    // The stage's clear colour is about 45 bright; under the veil it is far darker.
+    // The paper ground is about 200 bright; under the veil it is about 40.
     for (auto [x, y] : {std::pair{4, 4}, {w_ - 5, 4}, {4, h_ - 5}, {w_ - 5, h_ - 5}})
-        EXPECT_LT(Luma(x, y), 25) << x << "," << y;
+        EXPECT_LT(Luma(x, y), 50) << x << "," << y;
     int lit = 0, dark = 0;
     for (int y = 0; y < h_; y += 4)
         for (int x = 0; x < w_; x += 4) {
             const int l = Luma(x, y);
-            lit += l >= 40;
-            dark += l < 25;
+            lit += l >= 120;
+            dark += l < 50;
         }
     EXPECT_GT(lit, 3000) << "the disc around the leader is clear";
     EXPECT_GT(dark, lit) << "most of a zoomed-out view lies outside it";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "engine/sdl/stage.h"
 #include "game/battle/map_draw.h"
 #include "records/text_tables.h"
 
@@ -454,8 +455,28 @@ void 网格画::Draw(gfx::DrawList& out) const {
         for (size_t i = 0; i < mesh.size(); ++i) world_[i] = {t.Apply(mesh[i].pos), mesh[i].color};
         at_ = t;
         builtFrom_ = mesh.size();
+        pieces_.clear();
+        const size_t step = piece >= 3 ? piece - piece % 3 : world_.size();
+        for (size_t first = 0; first < world_.size(); first += step) {
+            块 b{first, std::min(step, world_.size() - first), {1e30f, 1e30f}, {-1e30f, -1e30f}};
+            for (size_t i = first; i < first + b.count; ++i) {
+                const Vec2 p = world_[i].pos;
+                b.lo = {std::min(b.lo.x, p.x), std::min(b.lo.y, p.y)};
+                b.hi = {std::max(b.hi.x, p.x), std::max(b.hi.y, p.y)};
+            }
+            pieces_.push_back(b);
+        }
     }
-    out.FillTriangles(gfx::Space::World, world_.data(), world_.size());
+    Vec2 lo{-1e30f, -1e30f}, hi{1e30f, 1e30f};
+    if (Stage* st = Stage::Current()) {
+        const gfx::Camera& cam = st->camera();
+        const float hh = cam.orthographicSize * 1.02f + 0.5f, hw = hh * cam.aspect();
+        lo = {cam.position.x - hw, cam.position.y - hh};
+        hi = {cam.position.x + hw, cam.position.y + hh};
+    }
+    for (const 块& b : pieces_)
+        if (b.hi.x >= lo.x && b.lo.x <= hi.x && b.hi.y >= lo.y && b.lo.y <= hi.y)
+            out.FillTriangles(gfx::Space::World, world_.data() + b.first, b.count);
 }
 
 uint64_t 地形种子(int kind, std::span<const Vec2> points) {
@@ -508,7 +529,7 @@ std::vector<gfx::Vertex> 纸底网格(uint64_t seed) {
     Rng rng(seed);
     const 噪 coarse(10, 9, rng), fine(40, 36, rng);
     // The grain: a lattice whose corners vary the paper's tone a little, blended between corners.
-    constexpr int nx = 80, ny = 72;
+    constexpr int nx = 40, ny = 36, tile = 4;  // cells; a tile is tile by tile cells
     // A plain sheet under the grain, so no crack between its cells ever shows the dark beyond the map.
     b.四边({kX0, kY0}, k纸, {kX1, kY0}, k纸, {kX1, kY1}, k纸, {kX0, kY1}, k纸);
     auto tone = [&](int i, int j) {
@@ -518,25 +539,35 @@ std::vector<gfx::Vertex> 纸底网格(uint64_t seed) {
         c.g *= 0.99f + 0.02f * coarse.At(v, u);
         return c;
     };
-    for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) {
-            auto P = [&](int a, int c) {
-                return Vec2{kX0 + (kX1 - kX0) * float(a) / nx, kY0 + (kY1 - kY0) * float(c) / ny};
-            };
-            b.四边(P(i, j), tone(i, j), P(i + 1, j), tone(i + 1, j), P(i + 1, j + 1), tone(i + 1, j + 1),
-                   P(i, j + 1), tone(i, j + 1));
+    auto P = [&](int a, int c) {
+        return Vec2{kX0 + (kX1 - kX0) * float(a) / nx, kY0 + (kY1 - kY0) * float(c) / ny};
+    };
+    // Pad to whole tiles: the first tile holds the sheet's two triangles.
+    auto pad = [&] {
+        while (b.v.size() % k纸块 != 0) b.v.push_back(b.v.back());
+    };
+    pad();
+    for (int tj = 0; tj < ny; tj += tile)
+        for (int ti = 0; ti < nx; ti += tile) {
+            for (int j = tj; j < tj + tile; ++j)
+                for (int i = ti; i < ti + tile; ++i)
+                    b.四边(P(i, j), tone(i, j), P(i + 1, j), tone(i + 1, j), P(i + 1, j + 1),
+                           tone(i + 1, j + 1), P(i, j + 1), tone(i, j + 1));
+            // The sheet's fibres, a few to a tile.
+            for (int f = 0; f < 4; ++f) {
+                const Vec2 a = P(ti, tj) + Vec2{rng.Range(0.3f, 0.7f) * (P(ti + tile, tj).x - P(ti, tj).x),
+                                                rng.Range(0.3f, 0.7f) * (P(ti, tj + tile).y - P(ti, tj).y)};
+                const float turn = rng.Range(0.f, 2 * kPi), len = rng.Range(0.1f, 0.35f);
+                const Color fc{0.5f, 0.4f, 0.28f, rng.Range(0.04f, 0.08f)};
+                b.线(a, a + Vec2{std::cos(turn), std::sin(turn)} * len, 0.02f, fc, fc.WithAlpha(0));
+            }
+            pad();
         }
-    // Old stains and the fibres of the sheet.
+    // Old stains.
     for (int i = 0; i < 45; ++i) {
         const Vec2 c{rng.Range(kX0 + 3, kX1 - 3), rng.Range(kY0 + 3, kY1 - 3)};
-        const Color s{0.62f, 0.5f, 0.32f, rng.Range(0.04f, 0.09f)};
-        b.椭圆(c, {rng.Range(1.5f, 5.f), rng.Range(1.f, 3.f)}, rng.Range(0.f, kPi), s, s.WithAlpha(0), 16);
-    }
-    for (int i = 0; i < 900; ++i) {
-        const Vec2 a{rng.Range(kX0 + 1, kX1 - 1), rng.Range(kY0 + 1, kY1 - 1)};
-        const float turn = rng.Range(0.f, 2 * kPi), len = rng.Range(0.1f, 0.35f);
-        const Color f{0.5f, 0.4f, 0.28f, rng.Range(0.04f, 0.08f)};
-        b.线(a, a + Vec2{std::cos(turn), std::sin(turn)} * len, 0.02f, f, f.WithAlpha(0));
+        const Color st{0.62f, 0.5f, 0.32f, rng.Range(0.04f, 0.09f)};
+        b.椭圆(c, {rng.Range(1.5f, 5.f), rng.Range(1.f, 3.f)}, rng.Range(0.f, kPi), st, st.WithAlpha(0), 16);
     }
     // The sheet's edge darkens, as old paper does, and a double inked frame closes the map.
     const Color edge{0.55f, 0.43f, 0.27f, 0.55f}, none = edge.WithAlpha(0);
@@ -565,6 +596,7 @@ GameObject* 建地图纸底(GameObject* parent) {
     GameObject* go = GameObject::Create("纸底", parent);
     auto* m = go->AddComponent<网格面>();
     (*m)->mesh = 纸底网格(0x5eedull);
+    (*m)->piece = k纸块;
     (*m)->sortingOrder = k纸底层序;
     return go;
 }

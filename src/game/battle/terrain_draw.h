@@ -17,15 +17,22 @@
 
 namespace fh {
 
-// Triangles prepared once in local units, moved with their object when drawn.
+// Triangles prepared once in local units, moved with their object when drawn. The mesh is drawn in
+// pieces of `piece` vertices; a piece wholly outside the stage's view is skipped.
 class 网格画 final : public gfx::Renderer {
   public:
     using Renderer::Renderer;
     std::vector<gfx::Vertex> mesh;  // three per triangle, local units
+    size_t piece = 0;               // a multiple of three; 0: the whole mesh is one piece
     void Draw(gfx::DrawList& out) const override;
 
   private:
+    struct 块 {
+        size_t first, count;
+        Vec2 lo, hi;
+    };
     mutable std::vector<gfx::Vertex> world_;
+    mutable std::vector<块> pieces_;
     mutable gfx::Transform2D at_{};
     mutable size_t builtFrom_ = 0;  // mesh size the world copy was made from
 };
@@ -42,8 +49,10 @@ std::vector<gfx::Vertex> 地形网格(int kind, std::span<const Vec2> poly, uint
 // label child ("地形名") near its top.
 网格面* 画地形(GameObject& zone, int kind, std::span<const Vec2> poly, uint64_t seed);
 
-// The map's ground: the paper sheet over the map's bounds with a faint grain, stains and an inked frame.
+// The map's ground: the paper sheet over the map's bounds with a faint grain, stains and an inked frame,
+// laid tile by tile (k纸块 vertices each) so the tiles out of view can be skipped.
 std::vector<gfx::Vertex> 纸底网格(uint64_t seed);
+inline constexpr size_t k纸块 = 120;
 // The ground as an object ("纸底") under everything else on the map.
 GameObject* 建地图纸底(GameObject* parent = nullptr);
 
