@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/sdl/stage.h"
 #include "game/battle/fixture_map.h"
 #include "game/battle/global.h"
 #include "game/battle/headless_battle.h"
@@ -228,6 +229,44 @@ TEST_F(PaintedZones, PaintingTakesNothingFromEitherGenerator) {
     CurrentRenderWorld().Emit(out);
     EXPECT_EQ(Random::rng().state(), game);
     EXPECT_EQ(CosmeticRandom::rng().state(), cosmetic);
+}
+
+TEST_F(PaintedZones, OnlyThePiecesInTheStagesViewAreDrawnAndTheViewIsStillCovered) {
+    Stage stage(nullptr);
+    stage.camera().position = {-10, 6, -10};
+    stage.camera().orthographicSize = 6;
+    stage.camera().SetViewport(1600, 900);
+    GameObject* paper = 建地图纸底();
+    GameObject* far = &建地形区(nullptr, 3, {30, -30}, {4, 3})->gameObject();
+    const size_t sheet = paper->GetComponent<网格面>()->r.mesh.size();
+    const size_t zone = far->GetComponent<网格面>()->r.mesh.size();
+    auto draw = [&](int order) {
+        gfx::DrawList d;
+        CurrentRenderWorld().Emit(d);
+        std::vector<gfx::Vertex> v;
+        for (const gfx::DrawItem& it : d.items())
+            if (it.order == order && it.text < 0)
+                v.insert(v.end(), d.vertices().begin() + it.first,
+                         d.vertices().begin() + it.first + it.count);
+        return v;
+    };
+    const auto ground = draw(k纸底层序);
+    EXPECT_LT(ground.size(), sheet / 2);
+    const float hh = 6, hw = 6 * 16.f / 9;
+    for (float x = -10 - hw; x <= -10 + hw; x += 0.5f)
+        for (float y = 6 - hh; y <= 6 + hh; y += 0.5f) {
+            bool covered = false;
+            for (size_t i = 0; i + 2 < ground.size() && !covered; i += 3)
+                covered = Unpack(ground[i].color).a == 1 &&
+                          InTriangle({x, y}, ground[i].pos, ground[i + 1].pos, ground[i + 2].pos);
+            ASSERT_TRUE(covered) << x << "," << y;
+        }
+    EXPECT_TRUE(draw(k地形层序).empty());
+    stage.camera().position = {30, -30, -10};
+    EXPECT_EQ(draw(k地形层序).size(), zone);
+    Destroy(paper);
+    Destroy(far);
+    b.帧(1);
 }
 
 // The same battle, once drawn every frame over its painted map and once never drawn, ends in the same state.
