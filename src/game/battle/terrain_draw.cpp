@@ -272,7 +272,7 @@ void 画水(笔& b, const 轮廓& o, Rng& rng) {
         b.扇(strip, band, band);
     }
     // Light ripples: short waves along the flow.
-    const float 窄 = o.窄(), step = std::clamp(窄 * 0.6f, 0.35f, 0.9f);
+    const float 窄 = o.窄(), step = std::clamp(窄 * 0.6f, 0.3f, 0.55f);
     撒点(o, step, std::min(0.08f, 窄 * 0.2f), rng, [&](Vec2 q) {
         if (rng.Value() < 0.25f) return;
         const float len = rng.Range(0.25f, 0.6f), amp = std::min(0.04f, 窄 * 0.1f);
@@ -294,7 +294,7 @@ void 画山(笔& b, const 轮廓& o, Rng& rng) {
         Vec2 l, top, r;
     };
     std::vector<峰> peaks;
-    撒点(o, size * 0.45f, 0.05f, rng, [&](Vec2 q) {
+    撒点(o, size * 0.38f, 0.05f, rng, [&](Vec2 q) {
         const float w0 = size * rng.Range(0.6f, 1.f), tall = rng.Range(0.5f, 0.85f),
                     lean = rng.Range(-0.15f, 0.15f);
         // Shrinks until the peak fits inside the zone.
@@ -315,6 +315,11 @@ void 画山(笔& b, const 轮廓& o, Rng& rng) {
         const float ink = rng.Range(0.6f, 0.9f);
         const Color dark{0.16f, 0.16f, 0.15f, ink}, light{0.4f, 0.4f, 0.36f, ink * 0.55f};
         const Color base = light.WithAlpha(0.04f);
+        // Mist pooled at the foot, as a wash under the brush lines.
+        const Vec2 mist = (k.l + k.r) * 0.5f;
+        const Color grey{0.38f, 0.37f, 0.33f, 0.22f};
+        b.椭圆(mist, 收(o, mist, {(k.r.x - k.l.x) * 0.6f, (k.top.y - k.l.y) * 0.35f}), 0, grey,
+               grey.WithAlpha(0));
         // The shaded side left, the lit side right, both fading toward the foot.
         b.三角(k.l, base, k.top, dark, foot, base.WithAlpha(0.12f));
         b.三角(foot, base.WithAlpha(0.12f), k.top, light, k.r, base);
@@ -517,7 +522,7 @@ std::vector<gfx::Vertex> 地形网格(int kind, std::span<const Vec2> poly, uint
         WorldText* t = label->AddComponent<WorldText>();
         (*t)->text = std::string(文字::地形[size_t(kind)]);
         (*t)->height = h;
-        const bool paleGround = kind == 5 || kind == 6;
+        const bool paleGround = kind == 2 || kind == 5 || kind == 6;
         (*t)->color = paleGround ? Color{0.3f, 0.2f, 0.12f, 0.6f} : Color{0.95f, 0.92f, 0.84f, 0.7f};
         (*t)->sortingOrder = k地形层序 + 1;
     }
