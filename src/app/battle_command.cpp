@@ -223,6 +223,12 @@ int RunBattle(const Options& opt, std::ostream& out, std::ostream& err) {
     if (!map) return fail(map.message());
     const Ref<战役> m = std::move(map).value();
 
+    // The same seed gives the same battle on any day: leaders made during the battle take their ids from
+    // the clock, so the clock stands still at a fixed date for the run.
+    Clock::SetFixed(DateTime::FromParts(2020, 1, 1));
+    struct 复钟 {
+        ~复钟() { Clock::Reset(); }
+    } clockBack;
     Random::Seed(seed);
     Time::Reset();
     无窗战场 battle;
