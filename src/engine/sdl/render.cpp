@@ -33,18 +33,36 @@ Vec2 Transform2D::Apply(Vec2 p) const {
 }
 
 RenderWorld::~RenderWorld() {
-    for (Renderer* r : renderers_) r->world_ = nullptr;
+    for (Renderer* r : renderers_)
+        if (r) r->world_ = nullptr;
 }
 
 void RenderWorld::Add(Renderer* r) {
     r->id_ = next_id_++;
     renderers_.push_back(r);
+    ids_.push_back(r->id_);
 }
 
 void RenderWorld::Remove(Renderer* r) {
-    auto it = std::lower_bound(renderers_.begin(), renderers_.end(), r,
-                               [](const Renderer* a, const Renderer* b) { return a->id_ < b->id_; });
-    if (it != renderers_.end() && *it == r) renderers_.erase(it);
+    auto it = std::lower_bound(ids_.begin(), ids_.end(), r->id_);
+    if (it == ids_.end() || *it != r->id_) return;
+    Renderer*& slot = renderers_[static_cast<size_t>(it - ids_.begin())];
+    if (slot != r) return;
+    slot = nullptr;
+    if (++holes_ * 2 > renderers_.size()) Compact();
+}
+
+void RenderWorld::Compact() {
+    size_t n = 0;
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+        if (!renderers_[i]) continue;
+        renderers_[n] = renderers_[i];
+        ids_[n] = ids_[i];
+        ++n;
+    }
+    renderers_.resize(n);
+    ids_.resize(n);
+    holes_ = 0;
 }
 
 void RenderWorld::Advance(float dt) {
@@ -56,7 +74,7 @@ void RenderWorld::Emit(DrawList& out) const {
     std::vector<Renderer*> order;
     order.reserve(renderers_.size());
     for (Renderer* r : renderers_)
-        if (r->visible && SyncAttached(*r)) order.push_back(r);
+        if (r && r->visible && SyncAttached(*r)) order.push_back(r);
     std::stable_sort(order.begin(), order.end(), [](const Renderer* a, const Renderer* b) {
         if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
         return a->sortingOrder < b->sortingOrder;

@@ -37,14 +37,19 @@ class RenderWorld {
     void Advance(float dt);
     // Appends every visible renderer to `out`, in layer, order, creation order.
     void Emit(DrawList& out) const;
-    size_t size() const { return renderers_.size(); }
+    size_t size() const { return renderers_.size() - holes_; }
 
   private:
     friend class Renderer;
     friend class ParticleSystem;
     void Add(Renderer* r);
     void Remove(Renderer* r);
-    std::vector<Renderer*> renderers_;  // creation order
+    void Compact();
+    // Creation order. A removed renderer leaves a null hole, squeezed out once holes outnumber the
+    // live ones, so a removal costs a search instead of shifting the whole list.
+    std::vector<Renderer*> renderers_;
+    std::vector<uint64_t> ids_;  // renderers_[i]'s id, kept for holes too so the list stays searchable
+    size_t holes_ = 0;
     std::vector<ParticleSystem*> particles_;
     uint64_t next_id_ = 0;
 };

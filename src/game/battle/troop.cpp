@@ -73,19 +73,26 @@ void 兵::Update(float dt) {
         k = 0.5f;
     if (S->atkT > 0) k = 0;
 
+    // The world position is read once and again only after this troop has been moved.
+    Vec3 here = position();
     if (目标) {
-        const Vec3 p = position();
         const Vec3 t = 目标->position();
-        const float dx = t.x - p.x, dy = t.y - p.y;
+        const float dx = t.x - here.x, dy = t.y - here.y;
         const float dist = std::sqrt(dx * dx + dy * dy);
         const float step = k * S->speed * dt;
-        if (dist <= step)
+        if (dist <= step) {
             gameObject().SetPosition({t.x, t.y, 0});
-        else if (dist > 0)
-            gameObject().SetPosition({p.x + dx / dist * step, p.y + dy / dist * step, 0});
-        const Vec3 d = 目标->position() - position();
+            here = position();
+        } else if (dist > 0) {
+            gameObject().SetPosition({here.x + dx / dist * step, here.y + dy / dist * step, 0});
+            here = position();
+        }
+        const Vec3 d = t - here;
         // Reaching the centre counts as arriving even when no contact was reported.
-        if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f) 对城碰撞处理(目标);
+        if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f) {
+            对城碰撞处理(目标);
+            here = position();
+        }
     }
 
     S->life -= dt;
@@ -119,7 +126,7 @@ void 兵::Update(float dt) {
 
     if (lineATK && S->所属 != O->player && (*lineATK)->visible) {
         if (目标 && 目标->S->所属 == O->player) {
-            if ((*lineATK)->points.size() >= 2) (*lineATK)->points[0] = position().xy();
+            if ((*lineATK)->points.size() >= 2) (*lineATK)->points[0] = here.xy();
         } else {
             (*lineATK)->visible = false;
         }
@@ -131,7 +138,7 @@ void 兵::Update(float dt) {
         } else {
             const FogHooks* fog = O->fog();
             const float r = static_cast<float>(fog->r());
-            const Vec3 d = position() - fog->视野();
+            const Vec3 d = here - fog->视野();
             const float d2 = d.x * d.x + d.y * d.y + d.z * d.z;
             if (d2 < r * r) {
                 if (!O->showF) 显隐(true);

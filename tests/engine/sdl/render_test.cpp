@@ -65,6 +65,37 @@ TEST(RenderWorld, DrawsByLayerThenOrderThenCreation) {
     EXPECT_EQ(DrawnColours(world), expected);
 }
 
+// Removals in any order, with new sprites made in between, keep the survivors in creation order.
+TEST(RenderWorld, ManyRemovalsKeepTheCreationOrder) {
+    RenderWorld world;
+    auto colour = [](int i) { return Color{float(i % 16) / 15.f, float(i / 16) / 15.f, 0, 1}; };
+    std::vector<std::unique_ptr<Sprite>> sprites;
+    auto make = [&] {
+        auto s = std::make_unique<Sprite>(world);
+        s->baseColor = colour(int(sprites.size()));
+        sprites.push_back(std::move(s));
+    };
+    for (int i = 0; i < 40; ++i) make();
+    auto expect_survivors = [&] {
+        std::vector<uint32_t> expected;
+        size_t alive = 0;
+        for (size_t i = 0; i < sprites.size(); ++i)
+            if (sprites[i]) {
+                expected.push_back(Pack(colour(int(i))));
+                ++alive;
+            }
+        EXPECT_EQ(DrawnColours(world), expected);
+        EXPECT_EQ(world.size(), alive);
+    };
+    for (int i : {39, 0, 17, 5, 6, 7, 30, 31, 2}) sprites[size_t(i)].reset();
+    expect_survivors();
+    for (int i = 0; i < 10; ++i) make();
+    for (size_t i = 0; i < sprites.size(); i += 2) sprites[i].reset();
+    expect_survivors();
+    for (size_t i = 1; i < 45; i += 4) sprites[i].reset();
+    expect_survivors();
+}
+
 TEST(Sprite, TintMultipliesTheShapeColourAlphaIncluded) {
     RenderWorld world;
     Sprite s(world);
