@@ -49,6 +49,14 @@ class ShotPixels {
             }
         return n;
     }
+    // One pixel's RGBA bytes, and its brightness.
+    const unsigned char* At(int x, int y) const {
+        return px_.get() + (size_t(y) * size_t(w_) + size_t(x)) * 4;
+    }
+    int Luma(int x, int y) const {
+        const unsigned char* p = At(x, y);
+        return (p[0] * 3 + p[1] * 6 + p[2]) / 10;
+    }
     // Distinct colours in a rectangle (text and pictures give many, a flat panel one).
     size_t Colours(int x0, int y0, int x1, int y1) const {
         std::set<uint32_t> c;
