@@ -1,6 +1,6 @@
 #include "app/app.h"
 #include "app/screens.h"
-#include "engine/core/scene.h"
+#include "engine/sdl/stage.h"
 #include "game/battle/global.h"
 #include "game/skills/person_rules.h"
 #include "game/skills/skill_pool.h"
@@ -11,19 +11,12 @@
 namespace fh::app {
 
 namespace {
-// The game manager the choice screens read, in the shot's scene, past its first frame; a campaign, so
-// the first campaign map and its leader are shown.
+// The choice screens over the game scene, as in the window; a campaign, so the first campaign map and
+// its leader are shown.
 void 选择用全局() {
-    Scene* scene = Scene::Current();
-    if (!scene) return;
-    GameObject* go = GameObject::Create("全局");
-    全局* o = go->AddComponent<全局>();
-    全局::O = o;
-    o->城表 = GameObject::Create("城表");
-    o->兵表 = GameObject::Create("兵表");
-    o->关卡国家兵种初始化();
-    scene->Frame(0);
-    o->战役模式 = 1;
+    Stage* stage = Stage::Current();
+    if (!stage || !BuildGameScene(*stage).manager) return;
+    全局::O->战役模式 = 1;
 }
 }  // namespace
 
