@@ -87,6 +87,10 @@ float 成长档(int band);
 float 最终成长(int x);
 // A preset leader of a gift reward; null for a level outside 1..21. Not added to the roster.
 Ref<Person> GetPerson(int x, float 总成长x, float 属性sum, int lvx, std::string_view nameX);
+// A summoned leader of roster kind x (taken modulo the roster) with the growth and attribute points of
+// scroll 卷轴 (4: the settlement's leader, whose points start above its growth grade); level 1, its
+// first skills. Not added to the roster.
+Ref<Person> GetPerson(int x, int 卷轴);
 // Migration of an old record: legacy level to experience, missing growth and lists.
 void 更新(Person& p);
 // Hands 更新 to the profile migration; the app calls it once before the profile start-up.

@@ -150,6 +150,18 @@ Ref<Person> GetPerson(int x, float 总成长x, float 属性sum, int lvx, std::st
     return p;
 }
 
+Ref<Person> GetPerson(int x, int 卷轴) {
+    const int roster = static_cast<int>(文字::将名.size());
+    const int k = (x % roster + roster) % roster;
+    auto p = NewPerson(文字::将名[static_cast<size_t>(k)], 0);
+    p->lv = 1;
+    p->总成长 = 最终成长(卷轴);
+    const int low = 卷轴 == 4 ? Get成长(*p) + 1 : 卷轴 - 2;
+    升级各属性(*p, static_cast<float>(Random::Range(low, 11)), nullptr);
+    技能初始化(*p);
+    return p;
+}
+
 void 更新(Person& p) {
     if (p.level > 0) {
         p.exp = Tool::SaturateToInt(int64_t{100} * p.level - 100);

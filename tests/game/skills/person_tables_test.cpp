@@ -191,6 +191,53 @@ TEST(LeaderTablesStatic, PresetLeaders) {
     EXPECT_GT(Get技能lv(*high), Get技能lv(*one));
 }
 
+TEST(LeaderTablesStatic, SummonedLeadersFollowTheirScroll) {
+    技能池::建筑技能池();
+    // Scroll, lowest growth grade, fewest and most attribute points (scroll 4: above its grade).
+    struct Case {
+        int scroll, lowestGrade, fewest;
+    };
+    const Case cases[] = {{5, 2, 3}, {6, 3, 4}, {7, 4, 5}, {8, 5, 6}, {9, 5, 7}, {10, 5, 8}, {4, 1, -1}};
+    for (const Case& c : cases) {
+        Random::Seed(static_cast<uint64_t>(c.scroll) + 7);
+        std::set<int> sums;
+        for (int i = 0; i < 400; i++) {
+            auto p = GetPerson(i - 200, c.scroll);
+            ASSERT_NE(p, nullptr);
+            ASSERT_EQ(p->NameX, std::string(文字::将名[static_cast<size_t>(((i - 200) % 12 + 12) % 12)]));
+            ASSERT_EQ(p->lv, 1);
+            ASSERT_EQ(p->exp, 0);
+            ASSERT_EQ(p->mode, 0);
+            const int grade = Get成长(*p);
+            ASSERT_GE(grade, c.lowestGrade) << c.scroll;
+            int sum = 0;
+            for (int a : *p->属性) sum += a;
+            ASSERT_GE(sum, c.fewest >= 0 ? c.fewest : grade + 1) << c.scroll;
+            ASSERT_LE(sum, 10) << c.scroll;
+            sums.insert(sum);
+            // The exclusive skill and two draws.
+            ASSERT_GE(p->lj.Count(), 2);
+            ASSERT_LE(p->lj.Count(), 3);
+        }
+        EXPECT_TRUE(sums.contains(10)) << c.scroll;
+        if (c.fewest >= 0) EXPECT_TRUE(sums.contains(c.fewest)) << c.scroll;
+    }
+}
+
+TEST(LeaderTablesStatic, TheSettlementLeaderDrawsEveryGrade) {
+    技能池::建筑技能池();
+    Random::Seed(31);
+    std::set<int> grades;
+    std::set<int> kinds;
+    for (int i = 0; i < 600; i++) {
+        auto p = GetPerson(Random::Range(0, 12), 4);
+        grades.insert(Get成长(*p));
+        kinds.insert(将序(*p));
+    }
+    EXPECT_EQ(grades, (std::set<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(kinds.size(), 12u);
+}
+
 TEST_F(LeaderTables, ProfileMigrationRunsTheLeaderUpdate) {
     注册领袖迁移();
     auto pd = New<PlayerData>();
