@@ -93,8 +93,16 @@ void SetStartScene(std::function<void(Stage&)> build);
 Result<void> RenderShot(const Options& options, const fs::path& out, const std::string& screen, int width,
                         int height);
 
+// Runs a shot on `stage`, a window or an offscreen target: start-up, the screen (the test scene when
+// empty), then 30 frames of a sixtieth of a second of which only the last is drawn; `onLastFrame` runs
+// while the screen still stands. Every frame is held to the canvas' text check, and a fault is an error.
+Result<void> RunShotFrames(const Options& options, Stage& stage, const std::string& screen,
+                           const std::function<void()>& onLastFrame = {});
+
 // Screens the shot command can draw by class name; the UI layer registers its screens here.
 void RegisterShotScreen(std::string name, std::function<void()> show);
 bool HasShotScreen(const std::string& name);
+// Every screen the shot command can draw, by name (after start-up registered them).
+std::vector<std::string> ShotScreenNames();
 
 }  // namespace fh::app

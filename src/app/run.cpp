@@ -83,16 +83,17 @@ int RunWindow(const Options& options, std::ostream&, std::ostream& err) {
     return 0;
 }
 
-Result<void> RenderShot(const Options& options, const fs::path& out, const std::string& screen, int width,
-                        int height) {
-    headless::Options ho;
-    ho.offscreen = true;
-    ho.width = width;
-    ho.height = height;
-    auto runner = headless::Runner::Create(ho);
-    if (!runner) return runner.error();
-    Stage& stage = runner.value()->stage();
+std::vector<std::string> ShotScreenNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, show] : ShotScreens()) names.push_back(name);
+    return names;
+}
+
+Result<void> RunShotFrames(const Options& options, Stage& stage, const std::string& screen,
+                           const std::function<void()>& onLastFrame) {
     if (auto r = Startup(options, &stage); !r) return r;
+    Canvas* canvas = stage.canvas();
+    if (canvas) canvas->SetTextCheck(true);
     Time::Reset();
     Scene scene;
     if (screen.empty()) {
@@ -102,10 +103,37 @@ Result<void> RenderShot(const Options& options, const fs::path& out, const std::
         if (it == ShotScreens().end()) return Err("未知的界面: " + screen);
         it->second();
     }
-    // A few frames: components start, layouts settle, particles rise.
-    runner.value()->Run(30, [&](float d) { return SceneFrame(scene, d); });
-    auto saved = runner.value()->SavePng(out);
+    // A few frames: components start, layouts settle, particles rise. Only the last is drawn.
+    constexpr int kFrames = 30;
+    constexpr float kFrameTime = 1.f / 60.f;
+    stage.set_drawing(false);
+    for (int i = 0; i < kFrames; ++i) {
+        if (i == kFrames - 1) stage.set_drawing(true);
+        stage.BeginInput();
+        stage.Frame(kFrameTime, [&](float d) { return SceneFrame(scene, d); });
+    }
+    if (onLastFrame) onLastFrame();
     ClearTestScene();
+    if (canvas && !canvas->textFaults().empty()) {
+        std::string msg = "文字画错了:";
+        for (const std::string& f : canvas->textFaults()) msg += "\n  " + f;
+        return Err(msg);
+    }
+    return Ok();
+}
+
+Result<void> RenderShot(const Options& options, const fs::path& out, const std::string& screen, int width,
+                        int height) {
+    headless::Options ho;
+    ho.offscreen = true;
+    ho.width = width;
+    ho.height = height;
+    auto runner = headless::Runner::Create(ho);
+    if (!runner) return runner.error();
+    Result<void> saved = Ok();
+    auto ran = RunShotFrames(options, runner.value()->stage(), screen,
+                             [&] { saved = runner.value()->SavePng(out); });
+    if (!ran) return ran;
     return saved;
 }
 

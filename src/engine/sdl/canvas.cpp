@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/sdl/pictures.h"
 #include "engine/sdl/sdl_init.h"
 #include "engine/widgets/controls.h"
+#include "engine/widgets/ui_layer.h"
 
 namespace fh {
 
@@ -25,8 +27,11 @@ struct Canvas::Impl {
     SDL_Surface* surface = nullptr;  // offscreen target
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* fontTexture = nullptr;
-    const void* fontPixels = nullptr;  // the atlas the texture was made from
+    unsigned fontBuild = 0;  // the atlas build the texture holds
     int fontW = 0, fontH = 0;
+    bool checkText = false;
+    std::vector<std::string> textFaults;
+    int64_t checkedFrames = 0;
     std::vector<SDL_Vertex> scratch;
     std::vector<int> scratchIdx;
     struct Picture {
@@ -69,27 +74,33 @@ struct Canvas::Impl {
         return io.FontDefault ? io.FontDefault : io.Fonts->Fonts[0];
     }
 
-    // (Re)uploads the atlas when it was built anew since the last upload.
+    // Uploads the atlas when it was built anew since the last upload, and gives it the texture.
     void EnsureFontTexture() {
         ImFontAtlas* atlas = ImGui::GetIO().Fonts;
         unsigned char* px = nullptr;
         int w = 0, h = 0;
         atlas->GetTexDataAsRGBA32(&px, &w, &h);
         if (!px) return;
-        if (fontTexture && px == fontPixels && w == fontW && h == fontH) {
+        const unsigned build = widgets::FontBuild(*atlas);
+        if (fontTexture && build == fontBuild && w == fontW && h == fontH) {
             atlas->SetTexID(fontTexture);
             return;
         }
-        if (fontTexture) SDL_DestroyTexture(fontTexture);
-        fontTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (fontTexture && (w != fontW || h != fontH)) {
+            SDL_DestroyTexture(fontTexture);
+            fontTexture = nullptr;
+        }
         if (!fontTexture) {
-            Log::Once("canvas.font", std::string("字体贴图创建失败: ") + SDL_GetError());
-            return;
+            fontTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+            if (!fontTexture) {
+                Log::Once("canvas.font", std::string("字体贴图创建失败: ") + SDL_GetError());
+                return;
+            }
+            SDL_SetTextureBlendMode(fontTexture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(fontTexture, SDL_ScaleModeLinear);
         }
         SDL_UpdateTexture(fontTexture, nullptr, px, w * 4);
-        SDL_SetTextureBlendMode(fontTexture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(fontTexture, SDL_ScaleModeLinear);
-        fontPixels = px;
+        fontBuild = build;
         fontW = w;
         fontH = h;
         atlas->SetTexID(fontTexture);
@@ -494,9 +505,88 @@ void Canvas::Draw(const gfx::DrawList& list, const gfx::Camera& camera) {
     }
 }
 
+void Canvas::UploadFont() {
+    if (!ImGui::GetCurrentContext() || ImGui::GetIO().Fonts->Fonts.empty()) return;
+    impl_->EnsureFontTexture();
+}
+
+unsigned Canvas::fontBuild() const {
+    return impl_->fontTexture ? impl_->fontBuild : 0;
+}
+
+void Canvas::SetTextCheck(bool on) {
+    impl_->checkText = on;
+    impl_->textFaults.clear();
+    impl_->checkedFrames = 0;
+}
+
+const std::vector<std::string>& Canvas::textFaults() const {
+    return impl_->textFaults;
+}
+
+void Canvas::CheckUiText() {
+    Impl& m = *impl_;
+    if (!m.checkText || !ImGui::GetCurrentContext()) return;
+    ImDrawData* dd = ImGui::GetDrawData();
+    if (!dd || !dd->Valid) return;
+    const int64_t frame = ++m.checkedFrames;
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    ImFont* font = nullptr;
+    for (ImFont* f : atlas->Fonts)
+        if (f == widgets::UiFont()) font = f;
+    if (!font && !atlas->Fonts.empty()) font = atlas->Fonts[0];
+    int faults = 0;
+    auto fault = [&](std::string what) {
+        if (faults++ < 4) m.textFaults.push_back("第 " + std::to_string(frame) + " 帧: " + what);
+    };
+    const unsigned build = widgets::FontBuild(*atlas);
+    const auto& glyphs = widgets::DrawnGlyphs();
+    if (!glyphs.empty() && (!m.fontTexture || m.fontBuild != build))
+        fault("字体贴图是第 " + std::to_string(m.fontTexture ? m.fontBuild : 0) + " 次构建, 图集是第 " +
+              std::to_string(build) + " 次");
+    for (int n = 0; n < dd->CmdListsCount; ++n) {
+        const ImDrawList* cl = dd->CmdLists[n];
+        for (const widgets::DrawnGlyph& g : glyphs) {
+            if (g.list != cl) continue;
+            std::string cp = "U+" + [&] {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "%04X", unsigned(g.cp));
+                return std::string(hex);
+            }();
+            if (g.index + 6 > unsigned(cl->IdxBuffer.Size)) {
+                fault(cp + " 的四边形不在绘制列表里");
+                continue;
+            }
+            const ImDrawCmd* cmd = nullptr;
+            for (const ImDrawCmd& c : cl->CmdBuffer)
+                if (!c.UserCallback && g.index >= c.IdxOffset && g.index < c.IdxOffset + c.ElemCount) cmd = &c;
+            if (!cmd || !cmd->GetTexID()) {
+                fault(cp + " 没有贴图 (画成色块)");
+                continue;
+            }
+            if (cmd->GetTexID() != m.fontTexture) {
+                fault(cp + " 用的不是字体贴图");
+                continue;
+            }
+            const ImFontGlyph* want = font ? font->FindGlyph(ImWchar(g.cp)) : nullptr;
+            const ImDrawVert* v = cl->VtxBuffer.Data + cmd->VtxOffset;
+            const ImDrawIdx* idx = cl->IdxBuffer.Data + g.index;
+            float u0 = 1e9f, v0 = 1e9f, u1 = -1e9f, v1 = -1e9f;
+            for (int k = 0; k < 6; ++k) {
+                const ImVec2 uv = v[idx[k]].uv;
+                u0 = std::min(u0, uv.x), v0 = std::min(v0, uv.y), u1 = std::max(u1, uv.x), v1 = std::max(v1, uv.y);
+            }
+            if (!want || u0 != want->U0 || v0 != want->V0 || u1 != want->U1 || v1 != want->V1)
+                fault(cp + " 的贴图位置不是这次构建里它的字形");
+        }
+    }
+    if (faults > 4) m.textFaults.push_back("第 " + std::to_string(frame) + " 帧: 另有 " + std::to_string(faults - 4) + " 处");
+}
+
 void Canvas::DrawUi() {
     Impl& m = *impl_;
     if (!ImGui::GetCurrentContext()) return;
+    CheckUiText();
     m.EnsureFontTexture();
     ImDrawData* dd = ImGui::GetDrawData();
     if (!dd || !dd->Valid) return;
@@ -589,6 +679,9 @@ Result<void> Canvas::SavePng(const fs::path& path) const {
 Result<void> WritePng(const fs::path& path, const std::vector<uint8_t>& rgba, int width, int height) {
     if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4)
         return Err("图像数据无效");
+    // Shots are written often and read by tests: a light compression is four times faster than the
+    // default and the file barely larger.
+    stbi_write_png_compression_level = 2;
     std::string bytes;
     auto sink = [](void* ctx, void* data, int size) {
         static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), size_t(size));

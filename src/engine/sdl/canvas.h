@@ -47,8 +47,23 @@ class Canvas {
     // Sprites and world text: world items through the camera, pixel items as they are. Text uses the
     // UI font atlas of the current ImGui context; without one, text is skipped (logged once).
     void Draw(const gfx::DrawList& list, const gfx::Camera& camera);
-    // The current ImGui context's last rendered frame (ImGui::Render must have run).
+    // Uploads the current ImGui context's font atlas when it was built since the last upload, and gives
+    // the atlas its texture. Call before ImGui::NewFrame: the frame's draw commands take the texture then.
+    void UploadFont();
+    // The atlas build the font texture holds (widgets::FontBuild), 0 without a texture.
+    unsigned fontBuild() const;
+    // The current ImGui context's last rendered frame (ImGui::Render must have run). Runs the text check
+    // first when it is on.
     void DrawUi();
+
+    // The text check: every glyph quad the widget tree drew must come from the atlas build the font
+    // texture holds, be drawn with that texture, and carry that build's rectangle for its code point.
+    // Off until turned on; turning it on forgets earlier faults.
+    void SetTextCheck(bool on);
+    // Checks the last rendered UI frame without drawing it (frames that are stepped but not shown).
+    void CheckUiText();
+    // What the check found, a line per fault (the first few of each frame); empty when all was right.
+    const std::vector<std::string>& textFaults() const;
     void Present();
 
     // The drawn pixels, RGBA, row by row from the top.

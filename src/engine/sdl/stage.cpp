@@ -49,8 +49,13 @@ void Stage::Frame(float unscaledDt, const std::function<float(float)>& update) {
     float scaled = update ? update(unscaledDt) : unscaledDt;
     world_.Advance(scaled);
     audio_.Update(unscaledDt);
+    // The atlas is built and uploaded before the UI frame starts, so the frame draws every text with the
+    // texture that holds its glyphs.
+    ui_.UpdateFonts();
+    if (canvas_) canvas_->UploadFont();
     ui_.Render();
-    if (canvas_) {
+    if (canvas_ && !drawing_) canvas_->CheckUiText();
+    if (canvas_ && drawing_) {
         draw_.Clear();
         draw_.unitsPerPixel = camera_.UnitsPerPixel();
         world_.Emit(draw_);

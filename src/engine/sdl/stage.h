@@ -46,6 +46,10 @@ class Stage {
     // scaled frame time it used (for particles).
     void Frame(float unscaledDt, const std::function<float(float)>& update);
     int64_t frames() const { return frames_; }
+    // Whether frames are drawn to the canvas (on by default). A frame that is not drawn still runs
+    // everything else, uploads the font and is held to the canvas' text check.
+    bool drawing() const { return drawing_; }
+    void set_drawing(bool on) { drawing_ = on; }
 
     // Drawn after every renderer, above them and under the UI: the immediate-mode overlay.
     int AddOverlay(std::function<void(gfx::DrawList&)> draw);
@@ -63,6 +67,7 @@ class Stage {
     std::vector<std::pair<int, std::function<void(gfx::DrawList&)>>> overlays_;
     int nextOverlay_ = 0;
     int64_t frames_ = 0;
+    bool drawing_ = true;
     Stage* previous_ = nullptr;
 };
 

@@ -69,7 +69,6 @@ UiHost::UiHost() {
 }
 
 UiHost::~UiHost() {
-    if (inFrame_) ImGui::EndFrame();
     ImGui::DestroyContext(ctx_);
     ImGui::SetCurrentContext(previous_ && previous_ != ctx_ ? previous_ : nullptr);
 }
@@ -89,10 +88,7 @@ bool UiHost::BuildFonts(const std::string& fontPath) {
 
 void UiHost::NewFrame(const InputState& in, int width, int height, float dt) {
     ImGui::SetCurrentContext(ctx_);
-    if (inFrame_) ImGui::EndFrame();
     ImGuiIO& io = ImGui::GetIO();
-    // A text with a glyph the atlas lacks was registered: build the atlas again (the canvas re-uploads).
-    if (io.Fonts->Fonts.empty() || widgets::Glyphs::NeedsRebuild()) BuildFonts(fontPath_);
     io.DisplaySize = ImVec2(float(std::max(width, 1)), float(std::max(height, 1)));
     io.DeltaTime = dt > 0 ? dt : 1e-4f;  // ImGui refuses a zero frame time
 
@@ -127,13 +123,21 @@ void UiHost::NewFrame(const InputState& in, int width, int height, float dt) {
     io.KeyShift = in.GetKey(Key::LeftShift) || in.GetKey(Key::RightShift);
     io.KeyAlt = in.GetKey(Key::LeftAlt) || in.GetKey(Key::RightAlt);
     if (!in.text().empty()) io.AddInputCharactersUTF8(in.text().c_str());
-    ImGui::NewFrame();
     inFrame_ = true;
+}
+
+bool UiHost::UpdateFonts() {
+    ImGui::SetCurrentContext(ctx_);
+    if (!ImGui::GetIO().Fonts->Fonts.empty() && !widgets::Glyphs::NeedsRebuild()) return false;
+    BuildFonts(fontPath_);
+    return true;
 }
 
 void UiHost::Render() {
     ImGui::SetCurrentContext(ctx_);
     if (!inFrame_) return;
+    UpdateFonts();
+    ImGui::NewFrame();
     widgets::Draw();
     ImGui::Render();
     inFrame_ = false;

@@ -23,9 +23,14 @@ class UiHost {
     bool BuildFonts(const std::string& fontPath = {});
     bool cjkFont() const { return cjk_; }
 
-    // Starts a UI frame of the given pixel size with this frame's input.
+    // Hands this frame's input and pixel size to the UI; the UI frame itself starts in Render.
     void NewFrame(const InputState& input, int width, int height, float dt);
-    // Draws the widget tree and ends the UI frame (ImGui::Render); the canvas can draw it afterwards.
+    // Builds the atlas again when a text registered since the last build has a glyph it lacks. Returns
+    // whether it did; the canvas must then upload the atlas before Render.
+    bool UpdateFonts();
+    // Starts the UI frame (ImGui::NewFrame, after UpdateFonts), draws the widget tree and ends the frame
+    // (ImGui::Render); the canvas can draw it afterwards. The frame starts this late so that texts the
+    // scene set during its update are in the atlas the frame draws with.
     void Render();
     // Whether the UI wants the pointer (a widget under it, or a drag that began on one).
     bool WantsPointer() const;

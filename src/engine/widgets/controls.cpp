@@ -313,6 +313,11 @@ void TextInput::EndEditsNotDrawn() {
         if (input->drawn_frame_ != g_draw_frame) input->EndEdit();
 }
 
+void TextInput::set_placeholder(std::string_view p) {
+    placeholder_ = std::string(p);
+    Glyphs::AddText(placeholder_);
+}
+
 void TextInput::SetText(std::string_view text) {
     text_ = std::string(text);
     Glyphs::AddText(text_);
@@ -415,7 +420,7 @@ void TextInput::OnDraw(DrawContext& ctx) {
         const std::string& shown = empty ? placeholder_ : text_;
         const Color c = empty ? Color{0.6f, 0.6f, 0.6f, text_color_.a} : text_color_;
         ctx.list()->PushClipRect({r.x, r.y}, {r.x + r.w, r.y + r.h}, true);
-        ctx.list()->AddText(ctx.font(), size, {r.x + pad, r.y + (r.h - size) / 2}, ctx.Col(c), shown.c_str());
+        ctx.Text(size, {r.x + pad, r.y + (r.h - size) / 2}, ctx.Col(c), shown.data(), shown.data() + shown.size());
         ctx.list()->PopClipRect();
         return;
     }

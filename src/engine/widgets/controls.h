@@ -162,7 +162,7 @@ class TextInput : public Image {
     // Sets the shown text without running any action (a refused edit shows the stored value again).
     void SetText(std::string_view text);
     const std::string& placeholder() const { return placeholder_; }
-    void set_placeholder(std::string_view p) { placeholder_ = std::string(p); }
+    void set_placeholder(std::string_view p);
     ContentType content_type() const { return content_type_; }
     void set_content_type(ContentType t) { content_type_ = t; }
     // Most code points kept; 0 is no limit.

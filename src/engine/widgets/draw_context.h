@@ -28,6 +28,10 @@ class DrawContext {
         list_->AddRect({r.x, r.y}, {r.x + r.w, r.y + r.h}, Col(c), rounding, 0, thickness);
     }
 
+    // A run of text with no line breaks, its top-left at `at`, from the font's glyphs. Glyphs of texts
+    // registered after the atlas was built are left out for this one frame (the next build has them).
+    void Text(float size, ImVec2 at, ImU32 col, const char* begin, const char* end) const;
+
   private:
     ImDrawList* list_;
     ImFont* font_;

@@ -40,6 +40,10 @@ bool Glyphs::Has(char32_t cp) {
     return cp < 0x10000 && Set().registered[cp];
 }
 
+bool Glyphs::Pending(char32_t cp) {
+    return cp < 0x10000 && Set().registered[cp] && !Set().built[cp];
+}
+
 bool Glyphs::NeedsRebuild() {
     return Set().dirty;
 }

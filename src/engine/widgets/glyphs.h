@@ -13,6 +13,8 @@ class Glyphs {
     // Registers every code point of the text.
     static void AddText(std::string_view text);
     static bool Has(char32_t cp);
+    // Registered since the atlas was last built and not in it yet (drawn from the next build on).
+    static bool Pending(char32_t cp);
     // True when a text registered since the last BuildRanges has a code point the atlas lacks.
     static bool NeedsRebuild();
     // Ranges in ImGui's form (pairs of first and last, zero-terminated): the registered code points,

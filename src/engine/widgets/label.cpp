@@ -130,14 +130,12 @@ void DrawTextLayout(DrawContext& ctx, const TextLayout& layout, Vec2 top_left, V
             if (outlined) {
                 const ImU32 oc = ctx.Col(*outline, span.style.color.a);
                 const float w = outline_width * std::max(scale.x, 0.0f);
-                for (const Vec2& d : kRing)
-                    ctx.list()->AddText(font, size, {at.x + d.x * w, at.y + d.y * w}, oc, begin, end);
+                for (const Vec2& d : kRing) ctx.Text(size, {at.x + d.x * w, at.y + d.y * w}, oc, begin, end);
             }
             const ImU32 col = ctx.Col(span.style.color);
-            ctx.list()->AddText(font, size, at, col, begin, end);
+            ctx.Text(size, at, col, begin, end);
             // Faux bold: the font has one weight in the atlas.
-            if (span.style.bold)
-                ctx.list()->AddText(font, size, {at.x + std::max(1.0f, size / 28), at.y}, col, begin, end);
+            if (span.style.bold) ctx.Text(size, {at.x + std::max(1.0f, size / 28), at.y}, col, begin, end);
         }
     }
 }

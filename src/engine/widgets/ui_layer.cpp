@@ -10,18 +10,31 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/draw_context.h"
 #include "engine/widgets/glyphs.h"
 #include "engine/widgets/text_layout.h"
+#include "engine/widgets/utf8.h"
 #include "engine/widgets/widget.h"
 
 namespace fh::widgets {
 namespace {
 
 ImFont* g_font = nullptr;
+
+// The last build of each atlas that was built (a handful of hosts at most, in tests).
+struct AtlasBuild {
+    const ImFontAtlas* atlas;
+    unsigned build;
+};
+std::vector<AtlasBuild>& Builds() {
+    static std::vector<AtlasBuild> builds;
+    return builds;
+}
+unsigned g_last_build = 0;
 
 class FontMeasure final : public TextMeasure {
   public:
@@ -216,6 +229,10 @@ bool BuildFonts(ImFontAtlas& atlas, const char* font_path) {
         font = atlas.AddFontDefault(&config);
     }
     atlas.Build();
+    auto& builds = Builds();
+    auto it = std::find_if(builds.begin(), builds.end(), [&](const AtlasBuild& b) { return b.atlas == &atlas; });
+    if (it == builds.end()) it = builds.insert(builds.end(), {&atlas, 0});
+    it->build = ++g_last_build;
     g_font = font;
     SetTextMeasure(std::make_shared<FontMeasure>(font));
     return loaded;
@@ -223,6 +240,12 @@ bool BuildFonts(ImFontAtlas& atlas, const char* font_path) {
 
 ImFont* UiFont() {
     return g_font;
+}
+
+unsigned FontBuild(const ImFontAtlas& atlas) {
+    for (const AtlasBuild& b : Builds())
+        if (b.atlas == &atlas) return b.build;
+    return 0;
 }
 
 Widget& UiRoot() {
@@ -351,7 +374,45 @@ void ResetPointer() {
     TheRouter() = Router{};
 }
 
+namespace {
+std::vector<DrawnGlyph>& Drawn() {
+    static std::vector<DrawnGlyph> drawn;
+    return drawn;
+}
+}  // namespace
+
+const std::vector<DrawnGlyph>& DrawnGlyphs() {
+    return Drawn();
+}
+
+// ImGui's own text drawing, less its clipping: one quad per visible glyph, each recorded with its code point.
+void DrawContext::Text(float size, ImVec2 at, ImU32 col, const char* begin, const char* end) const {
+    if (!font_ || (col & IM_COL32_A_MASK) == 0) return;
+    const float scale = size / font_->FontSize;
+    float x = std::floor(at.x);
+    const float y = std::floor(at.y);
+    const std::string_view text(begin, static_cast<std::size_t>(end - begin));
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = NextCodePoint(text, i);
+        if (c >= 0x10000) continue;
+        const ImFontGlyph* g = font_->FindGlyphNoFallback(static_cast<ImWchar>(c));
+        if (!g) {
+            if (Glyphs::Pending(c)) continue;
+            g = font_->FindGlyph(static_cast<ImWchar>(c));
+            if (!g) continue;
+        }
+        if (g->Visible) {
+            Drawn().push_back({list_, static_cast<unsigned>(list_->IdxBuffer.Size), c});
+            list_->PrimReserve(6, 4);
+            list_->PrimRectUV({x + g->X0 * scale, y + g->Y0 * scale}, {x + g->X1 * scale, y + g->Y1 * scale},
+                              {g->U0, g->V0}, {g->U1, g->V1}, col);
+        }
+        x += g->AdvanceX * scale;
+    }
+}
+
 void Draw() {
+    Drawn().clear();
     ImGuiIO& io = ImGui::GetIO();
     SetScreenSize(io.DisplaySize.x, io.DisplaySize.y);
 

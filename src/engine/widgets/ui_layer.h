@@ -8,6 +8,7 @@
 
 struct ImFontAtlas;
 struct ImFont;
+struct ImDrawList;
 
 namespace fh::widgets {
 
@@ -28,6 +29,20 @@ bool BuildFonts(ImFontAtlas& atlas, const char* font_path = kCjkFontPath);
 
 // The font BuildFonts added (null before).
 ImFont* UiFont();
+
+// The number of the atlas' last build, 0 before the first. Every build gets a number no other build in
+// the process had, so an uploaded texture is known to be current by its number, never by the address
+// of the pixels (a new build may get the old block back from the allocator).
+unsigned FontBuild(const ImFontAtlas& atlas);
+
+// A glyph quad the widget tree drew in its last frame: the draw list, where the quad's six indices start
+// in the list's index buffer, and the code point it stands for. The canvas' text check reads them.
+struct DrawnGlyph {
+    const ImDrawList* list;
+    unsigned index;
+    char32_t cp;
+};
+const std::vector<DrawnGlyph>& DrawnGlyphs();
 
 // The root of the widget tree; screens put their widgets under it. Its size follows the display.
 Widget& UiRoot();

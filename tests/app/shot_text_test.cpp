@@ -1,0 +1,57 @@
+// Every screen the shot command can draw, held to the canvas' text check: each frame's glyphs come from
+// the atlas build the font texture holds, with that texture, at that build's place for their code
+// point. A screen added to the shot command is checked here without a line of its own.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/screens.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+
+namespace fh::app {
+namespace {
+
+std::vector<std::string> Screens() {
+    RegisterScreens();
+    std::vector<std::string> names = ShotScreenNames();
+    names.insert(names.begin(), "");  // the test scene
+    return names;
+}
+
+class ShotText : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ShotText, EveryFrameDrawsItsTextFromTheUploadedAtlas) {
+    const fs::path dir = fs::temp_directory_path() /
+                         ("fh_shot_text_" + std::to_string(::getpid()) + "_" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    SetPackageDataDir(fs::path(FH_BINARY_DIR) / "data");
+    Log::SetStderr(false);
+    std::vector<std::string> args{"--data-dir", (dir / "home").string(), "--headless", "shot", "--out",
+                                  (dir / "shot.png").string()};
+    if (!GetParam().empty()) args.insert(args.end(), {"--screen", GetParam()});
+    std::ostringstream out, err;
+    const int rc = Main(args, out, err);
+    Log::SetStderr(true);
+    ResetDataDirs();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    EXPECT_EQ(rc, 0) << err.str();
+}
+
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = "s" + std::to_string(info.index);
+    for (char c : info.param)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllScreens, ShotText, ::testing::ValuesIn(Screens()), TestName);
+
+}  // namespace
+}  // namespace fh::app
