@@ -22,7 +22,7 @@
 #include "game/battle/troop.h"
 #include "records/map_load.h"
 #include "ui/begin_panel.h"
-#include "ui/game_panel.h"
+#include "ui/hud/game_panel.h"
 #include "ui/ui_manager.h"
 
 namespace fh::app {

@@ -8,8 +8,8 @@
 #include "engine/sdl/stage.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
-#include "game/battle/manager_hud.h"
-#include "ui/game_panel.h"
+#include "game/battle/battle_hud.h"
+#include "ui/hud/game_panel.h"
 
 namespace fh::app {
 
@@ -22,13 +22,13 @@ struct 界面钩 {
 };
 
 // The tutorial battle with the HUD, its first city selected; then `then` on the HUD's rules.
-void 战斗(const std::function<void(全局&, fh::游戏Panel&)>& then) {
+void 战斗(const std::function<void(全局&, fh::HudRules&)>& then) {
     界面钩 hook;
     Stage* stage = Stage::Current();
     if (!stage) return;
     BuildBattleView(*stage);
     全局* o = 全局::O;
-    fh::游戏Panel* hud = fh::游戏Panel::Current();
+    fh::HudRules* hud = fh::HudRules::Current();
     if (!o || !hud) return;
     for (城* c : o->listC)
         if (c && c->S && c->S->所属 == o->player) {
@@ -39,33 +39,33 @@ void 战斗(const std::function<void(全局&, fh::游戏Panel&)>& then) {
     if (then) then(*o, *hud);
 }
 
-void 注册(const std::string& name, std::function<void(全局&, fh::游戏Panel&)> then) {
+void 注册(const std::string& name, std::function<void(全局&, fh::HudRules&)> then) {
     RegisterShotScreen(name, [then = std::move(then)] { 战斗(then); });
 }
 }  // namespace
 
 void RegisterHudShots() {
     注册("游戏Panel", nullptr);
-    注册("游戏Panel/奖励", [](全局&, fh::游戏Panel& h) {
+    注册("游戏Panel/奖励", [](全局&, fh::HudRules& h) {
         h.生成奖励();
         h.选奖励(2);
     });
-    注册("游戏Panel/胜利", [](全局& o, fh::游戏Panel& h) {
+    注册("游戏Panel/胜利", [](全局& o, fh::HudRules& h) {
         o.st->回合时长 = 95.7f;
         const 国* row = o.G(o.player);
         h.胜利处理(row ? row->nameX : std::string());
         hudcall::显示结算(true, false);
     });
-    注册("游戏Panel/失败", [](全局& o, fh::游戏Panel& h) {
+    注册("游戏Panel/失败", [](全局& o, fh::HudRules& h) {
         o.st->回合时长 = 300;
         h.失败处理();
         hudcall::显示结算(false, true);
     });
-    注册("游戏Panel/旧统计", [](全局& o, fh::游戏Panel& h) {
+    注册("游戏Panel/旧统计", [](全局& o, fh::HudRules& h) {
         o.set->旧统计 = true;
         h.势力强弱统计();
     });
-    注册("游戏Panel/试炼", [](全局& o, fh::游戏Panel& h) {
+    注册("游戏Panel/试炼", [](全局& o, fh::HudRules& h) {
         o.战役模式 = 3;
         o.jc->胜利进度s = 3;
         o.st->回合时长 = 400;
@@ -73,7 +73,7 @@ void RegisterHudShots() {
         h.进度更改();
         h.时间.text = h.时间文字();
     });
-    注册("游戏Panel/选国", [](全局& o, fh::游戏Panel&) {
+    注册("游戏Panel/选国", [](全局& o, fh::HudRules&) {
         // Free conquest: the same map set up again with the faction choice.
         o.战役模式 = 0;
         o.游戏状态初始化(false, false);

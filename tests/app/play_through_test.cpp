@@ -24,7 +24,7 @@
 #include "records/profile.h"
 #include "ui/begin_panel.h"
 #include "ui/entries/skill_entries.h"
-#include "ui/game_panel.h"
+#include "ui/hud/game_panel.h"
 #include "ui/level_panel.h"
 #include "ui/mode_panel.h"
 #include "ui/person_panel.h"

@@ -8,7 +8,6 @@
 #include "engine/core/physics/trigger_world.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
-#include "game/battle/hud_rules.h"
 #include "game/battle/troop.h"
 #include "game/skills/skill_live.h"
 
@@ -75,7 +74,7 @@ void AreaSkills::范围伤害(Vec3 v, float r, float x, int y, int 施放者, bo
         if (t->S->dying) continue;
         const int 所属 = t->S->所属;
         if (免伤 && 所属 == 施放者) continue;
-        const double b = 1 + 游戏Panel::技能结算xs(46, 所属);
+        const double b = 1 + 技能结算P(46, 所属);
         if (b <= 0) continue;
         const int before = t->S->兵力;
         const int after = 截断((b * x + 1) * (b * y + before));

@@ -27,11 +27,6 @@ void ResetHooks() {
     Hooks() = BattleHooks{&默认建筑(), &默认毒圈(), &默认迷雾(), &默认城AI(), &默认区域()};
 }
 
-std::function<void()>& HUD显示() {
-    static std::function<void()> show;
-    return show;
-}
-
 int 城::有建筑(int id) const {
     return Hooks().建筑->有建筑(*this, id);
 }

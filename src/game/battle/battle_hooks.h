@@ -3,7 +3,6 @@
 // and timed buffs) offer the battle. Each is one interface whose defaults do nothing, so the battle runs
 // without them; a system that lands installs its own object in Hooks().
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/vec.h"
@@ -120,10 +119,5 @@ struct BattleHooks {
 };
 BattleHooks& Hooks();
 void ResetHooks();
-
-// Shows the battle HUD screen when a battle is set up (游戏状态初始化). The screens install it; without it
-// (headless battles, tests of the battle alone) there is no HUD screen, and a HUD added by hand is only
-// shown again.
-std::function<void()>& HUD显示();
 
 }  // namespace fh

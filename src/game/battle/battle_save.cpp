@@ -10,8 +10,7 @@
 #include "game/battle/experience.h"
 #include "game/battle/faction.h"
 #include "game/battle/global.h"
-#include "game/battle/hud_rules.h"
-#include "game/battle/manager_hud.h"
+#include "game/battle/battle_hud.h"
 #include "game/battle/road.h"
 #include "game/battle/troop.h"
 #include "records/binary_data_mgr.h"
@@ -139,7 +138,7 @@ Result<void> Load(全局& o, std::string_view str) {
 
     if (OrthoCamera* cam = OrthoCamera::Main()) cam->gameObject().SetPosition({sg->镜头x, sg->镜头y, -10});
     o.mapName = std::string(std::string_view(sg->mapName));
-    if (o.hud) o.hud->地图名.text = o.mapName;
+    hudcall::地图名label(o.mapName);
     o.难度 = sg->难度;
     o.listGx = sg->listGx;
     o.sj = sg->sj ? sg->sj : New<数据串>();

@@ -8,7 +8,7 @@
 #include "engine/core/random.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
-#include "game/battle/manager_hud.h"
+#include "game/battle/battle_hud.h"
 #include "game/skills/skill_live.h"
 #include "records/text_tables.h"
 
@@ -80,7 +80,7 @@ void 建筑规则::建筑花费(城& c) {
     int price = 饱和(static_cast<double>(2500.0f * std::pow(2.0f, static_cast<float>(n))));
     if (有建筑(c, k市场) > 0) price = 饱和(static_cast<double>(price) * 4 / 5);
     c.S->建筑花费 = price;
-    if (已选(c) && 全局::O->hud) 全局::O->hud->建筑花费.text = "建筑花费:\r\n" + std::to_string(price) + "金";
+    if (已选(c)) hudcall::建筑花费label("建筑花费:\r\n" + std::to_string(price) + "金");
 }
 
 bool 建筑规则::造建筑(城& c, Building& bd, bool 显示) {
@@ -109,7 +109,7 @@ bool 建筑规则::造建筑(城& c, Building& bd, bool 显示) {
     }
     建筑瞬发(c, bd.id);
     触发处理(50, g, &c, nullptr, nullptr, nullptr, 0, 0);
-    if (已选(c) && o->hud && o->hud->右上.shown) {
+    if (已选(c) && hudcall::城市信息展开()) {
         建筑花费(c);
         hudcall::显示建筑(c);
     }
@@ -169,8 +169,7 @@ void 建筑规则::技能免费建筑(城& c, Person& p) {
                     const float w = 满足(*j, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, t);
                     if (w > 0 && Random::Value() < w * x) {
                         c.S->兵种 = t;
-                        if (已选(c) && o->hud)
-                            o->hud->兵种.text = std::string(文字::兵种[static_cast<size_t>(t)]) + "营";
+                        if (已选(c)) hudcall::兵种label(std::string(文字::兵种[static_cast<size_t>(t)]) + "营");
                     }
                 }
             }

@@ -144,14 +144,4 @@ class 城 : public Component {
     void 清空某兵线(int i);
 };
 
-// The HUD's side of 城.信息显示, next to the game manager's other HUD calls (manager_hud.h); the HUD's
-// rules define them, and without a HUD they do nothing.
-namespace hudcall {
-// False without a HUD or while it is hidden (隐藏); otherwise shows the top-right group 右上, labels the
-// troop-type button 兵种 with 兵种label and, unless 信息 is null, sets the text 城市信息 (480 × 550).
-bool 城市信息(const std::string& 兵种label, const std::string* 信息);
-// Rebuilds the HUD's building list for city c (游戏Panel.显示建筑).
-void 显示建筑(城& c);
-}  // namespace hudcall
-
 }  // namespace fh

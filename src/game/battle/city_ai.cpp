@@ -8,7 +8,7 @@
 #include "game/battle/faction.h"
 #include "game/battle/faction_row.h"
 #include "game/battle/global.h"
-#include "game/battle/hud_rules.h"
+#include "game/battle/battle_rules.h"
 #include "records/tool.h"
 
 namespace fh {
@@ -380,9 +380,9 @@ void Ai进攻处理3(城& c, int yj, 国x& g) {
         Ai建筑处理(c);
     } else if (城* t = 寻找相邻进攻目标3(c, yj, 禁空)) {
         const bool 可施放 = t->S->所属 != 0 && g.自动jn && g.自动jn->效果s && g.自动jn->效果s.Count() >= 1 &&
-                            g.技能cd <= 0 && o && o->hud;
+                            g.技能cd <= 0;
         if (可施放) {
-            o->hud->技能br(*g.自动jn, *t, g);
+            技能br(*g.自动jn, *t, g);
             g.技能cd = 15;
         } else {
             派兵(c, yj, t);

@@ -6,7 +6,8 @@
 #include "game/battle/city.h"
 #include "game/battle/faction.h"
 #include "game/battle/global.h"
-#include "game/battle/manager_hud.h"
+#include "game/battle/battle_hud.h"
+#include "game/battle/battle_rules.h"
 #include "game/battle/troop.h"
 #include "game/skills/person_rules.h"
 #include "game/skills/skill_live.h"
@@ -55,7 +56,7 @@ void 全局::每秒处理() {
         if (st->庆典t < 1) {
             st->庆典t = 0;
             jc->当前庆典 = 0;
-            hudcall::庆典label("庆典\r\n花费" + Tool::显示(hudcall::庆典花费()) + "金");
+            hudcall::庆典label("庆典\r\n花费" + Tool::显示(庆典花费()) + "金");
         } else {
             st->庆典t -= 1;
             const size_t k =

@@ -42,13 +42,4 @@ bool 城显示(const 城* c);
 // from pos0 to pos with its long side along the segment; colour left to the template when color is null.
 GameObject* 线段(const char* path, GameObject* parent, Vec3 pos0, Vec3 pos, Vec2 size, const Color* color);
 
-namespace hudcall {
-// Relabels the policy button from the selected city (游戏Panel.对应政策).
-void 对应政策();
-// Hides the troop-type box 兵种bk and the one-click building box 一键bk.
-void 隐藏选城框();
-// Hides the top-right group 右上 and empties the city text 城市信息 (size 0 × 0).
-void 清空城市信息();
-}  // namespace hudcall
-
 }  // namespace fh

@@ -5,7 +5,7 @@
 
 #include "game/battle/city.h"
 #include "game/battle/global.h"
-#include "game/battle/manager_hud.h"
+#include "game/battle/battle_hud.h"
 #include "game/skills/skill_live.h"
 #include "records/tool.h"
 

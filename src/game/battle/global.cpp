@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "game/battle/art_paths.h"
 #include "game/battle/city.h"
-#include "game/battle/manager_hud.h"
+#include "game/battle/battle_hud.h"
 #include "game/battle/troop.h"
 #include "game/skills/skill_pool.h"
 #include "records/binary_data_mgr.h"

@@ -14,7 +14,7 @@
 #include "engine/core/vec.h"
 #include "game/battle/battle_hooks.h"
 #include "game/battle/faction_row.h"
-#include "game/battle/hud_rules.h"
+#include "game/battle/battle_hud.h"
 #include "game/battle/troop_type.h"
 #include "records/battle_records.h"
 #include "records/map_record.h"
@@ -105,7 +105,7 @@ class 全局 : public Component {
     音源* music1 = nullptr;
     List<Ref<技能>> lj = List<Ref<技能>>::New();  // the pending reward offer
     ComponentRef<兵> last兵;
-    游戏Panel* hud = nullptr;  // the HUD's rules; null outside a battle and in the map editor
+    BattleHud* hud = nullptr;  // the HUD; null outside a battle and in the map editor
     // Set by the input component: forget the passed cities and put the map camera at size 6.
     std::function<void()> 输入重置;
 

@@ -58,7 +58,7 @@ int 无窗战场::建场景地形() {
 
 void 无窗战场::帧(float dt) {
     scene_->Frame(dt);
-    游戏Panel* hud = hud_ ? 游戏Panel::Current() : nullptr;
+    HudRules* hud = hud_ ? HudRules::Current() : nullptr;
     if (hud && hud->奖励.shown && o_->lj && o_->lj.Count() > 0) {
         hud->选奖励(1);
         hud->确定奖励();
@@ -68,7 +68,7 @@ void 无窗战场::帧(float dt) {
 
 void 无窗战场::挂HUD() {
     if (hud_) return;
-    GameObject::Create("游戏Panel")->AddComponent<游戏Panel>();
+    GameObject::Create("游戏Panel")->AddComponent<HudRules>();
     hud_ = true;
 }
 

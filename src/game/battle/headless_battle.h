@@ -34,7 +34,7 @@ class 无窗战场 {
     // One frame of dt real seconds. With a HUD, a reward offer on screen is taken at once (its first
     // skill), so the battle never waits for a person.
     void 帧(float dt = 1.f / 60.f);
-    // Adds the HUD's rules (游戏Panel) to the battle; call before 开局.
+    // Adds the HUD's rules (HudRules) to the battle; call before 开局.
     void 挂HUD();
     // Builds the scene's terrain zones from the package's terrain file; call before 开局, so the roads
     // see them. Returns the number of zones.

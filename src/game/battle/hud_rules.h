@@ -3,9 +3,10 @@
 // choice, reward offers, celebrations, policy label, ranking, victory, defeat and the trial's bars. The
 // screen only draws the state held here (texts, shown flags, colours, sizes).
 //
-// One HUD lives while a battle is shown: add 游戏Panel to an object of the scene; it registers itself as
-// 全局::O->hud and as Current() on Awake and leaves both on destroy. The battle calls it through the
-// free functions of manager_hud.h (hudcall::), which do nothing without it.
+// One HUD lives while a battle is shown: add HudRules to an object of the scene; it registers itself as
+// 全局::O->hud and as Current() on Awake and leaves both on destroy. The battle calls it only through
+// battle_hud.h, whose interface it implements; the rules the battle needs without a HUD (casts,
+// celebrations, the decision) are the battle's own (battle_rules.h).
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "engine/core/color.h"
 #include "engine/core/scene.h"
 #include "engine/core/vec.h"
+#include "game/battle/battle_hud.h"
 #include "game/skills/skill_labels.h"
 #include "records/city_records.h"
 #include "records/faction_record.h"
@@ -27,7 +29,7 @@ namespace fh {
 class 全局;
 class 城;
 
-class 游戏Panel : public Component {
+class HudRules : public Component, public BattleHud {
   public:
     // A widget as the screen draws it.
     struct 控件 {
@@ -57,7 +59,7 @@ class 游戏Panel : public Component {
     static constexpr float 默认提示寿命 = 10;
 
     // The live HUD, or null when no battle HUD is shown.
-    static 游戏Panel* Current();
+    static HudRules* Current();
 
     void Awake() override;
     void OnDestroy() override;
@@ -102,8 +104,8 @@ class 游戏Panel : public Component {
     // The labels and groups when the HUD appears.
     void ShowMe();
     void PassiveShow();
-    void 清理();
-    void 退出();
+    void 清理() override;
+    void 退出() override;
     // The clock label: the game time, two spaces, the difficulty ("N重" in the trial).
     std::string 时间文字() const;
     // Hides or shows the rest of the HUD (the 时间 button).
@@ -119,12 +121,12 @@ class 游戏Panel : public Component {
     void 收起城市b();
     void 展开城市b();
     // The tutorial button: shown only on map 101, labelled with the current line.
-    void 判断教程();
+    void 判断教程() override;
     void 教程b();
 
     // ---- Hints ----
     // t = 3 keeps the entry's own life; any other t lives t seconds of game time.
-    void 提示(const std::string& str, int t);
+    void 提示(const std::string& str, int t) override;
 
     // ---- Speed ----
     void 倍速复位();
@@ -139,18 +141,18 @@ class 游戏Panel : public Component {
     void 出兵间隔b();
     void 撤回出兵b();
     void 领袖亲征b();
-    void 右下按钮调节();
+    void 右下按钮调节() override;
     void 技能按钮显示();
-    void mode调节();
+    void mode调节() override;
 
     // ---- Faction choice ----
     // A tap on a city while choosing: remembers its owner.
-    void 地图选国(int 所属);
+    void 地图选国(int 所属) override;
     void 选择国家b();
     void 观察者b();
 
     // ---- Rewards ----
-    void 生成奖励();
+    void 生成奖励() override;
     // Takes offer n (0 to 2) of 全局.lj; nothing for an n outside the offer.
     void 叠加奖励(int n);
     void 选奖励(int i);
@@ -159,39 +161,46 @@ class 游戏Panel : public Component {
     void 将印刷新奖励b();
 
     // ---- Active skill ----
-    // Casts active skill j of faction g on city c: its first effect is the header (visual, lifetime,
-    // interval, wind-up), the others the payload, as a timed buff or applied once.
-    void 技能br(技能& j, 城& c, 国x& g);
-    // The player's cast button on the selected city.
+    // The player's cast button on the selected city (玩家施放).
     void 技能b();
 
     // ---- Celebrations and policy ----
-    // The price of the next celebration; a rule of the battle, also without a HUD.
-    static int64_t 庆典花费();
-    // Starts the celebration (the battle's state, also without a HUD); false when it does not start.
-    static bool 开始庆典(int x, bool free, float dt);
     // 开始庆典, then the celebration's label.
     void 庆典后处理(int x, bool free, float dt);
-    void 更新庆典();
+    void 更新庆典() override;
     void 庆典b();
     void 政策b();
-    void 对应政策();
-    // Raw percent sum of code id for faction 所属 (negative: the player); not 1 + sum, not clamped.
-    static float 技能结算xs(int id, int 所属);
+    void 对应政策() override;
 
     // ---- Ranking, victory, defeat, trial ----
-    void 势力强弱统计();
+    void 势力强弱统计() override;
     void 统计b(int mode);
-    void 胜利处理(const std::string& 势力);
-    void 失败处理();
+    void 胜利处理(const std::string& 势力) override;
+    void 失败处理() override;
     void 胜利处理天道();
     void 失败处理天道(bool 超时);
-    void 进度更改();
+    void 进度更改() override;
 
     // ---- City information ----
-    bool 城市信息显示(const std::string& 兵种label, const std::string* 信息);
-    void 显示建筑(城& c);
-    void 清空城市信息();
+    bool 城市信息显示(const std::string& 兵种label, const std::string* 信息) override;
+    void 显示建筑(城& c) override;
+    void 清空城市信息() override;
+
+    // ---- The rest of the battle's calls ----
+    bool 在场() const override;
+    bool 奖励显示() const override { return 奖励.shown; }
+    void 重新显示() override;
+    void 显示结算(bool success, bool fail) override;
+    void 庆典开始(int x) override;
+    void 时间label(const std::string& s) override { 时间.text = s; }
+    void 金label(const std::string& s) override { 金.text = s; }
+    void 将印刷新label(const std::string& s) override { 将印刷新奖励.text = s; }
+    void 庆典label(const std::string& s) override { 庆典.text = s; }
+    void 地图名label(const std::string& s) override { 地图名.text = s; }
+    void 建筑花费label(const std::string& s) override { 建筑花费.text = s; }
+    void 兵种label(const std::string& s) override { 兵种.text = s; }
+    bool 城市信息展开() const override { return 右上.shown; }
+    void 隐藏选城框() override { 兵种bk.shown = 一键bk.shown = false; }
 
   private:
     enum class 待办 { 无, 收起, 展开 };
@@ -204,14 +213,5 @@ class 游戏Panel : public Component {
     void 换速(int d);
     bool 醒着_ = false;  // the device is kept awake by this HUD
 };
-
-// The battle's calls on the HUD beyond manager_hud.h; each does nothing without a HUD.
-namespace hudcall {
-void 更新庆典();
-void 右下按钮调节();
-void 判断教程();
-void mode调节();
-void 地图名label(const std::string& s);
-}  // namespace hudcall
 
 }  // namespace fh

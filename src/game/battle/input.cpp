@@ -11,7 +11,7 @@
 #include "game/battle/city.h"
 #include "game/battle/faction_row.h"
 #include "game/battle/global.h"
-#include "game/battle/hud_rules.h"
+#include "game/battle/battle_hud.h"
 
 namespace fh {
 
@@ -179,16 +179,11 @@ void InputX::松开处理(Vec3 screen) {
     if (o->gaming) {
         o->划线操作(鼠标按下位置, screen);
     } else if (o->select) {
-        游戏Panel* hud = 游戏Panel::Current();
-        if (!hud) return;
+        if (!hudcall::有HUD()) return;
         城* c = 城在屏幕点(screen);
         if (!c) return;
         o->更换选城(c);
-        if (c->S->所属 != 0) {
-            const 国* row = o->G(c->S->所属);
-            hud->选择国家.text = "选择" + (row ? row->nameX : std::string());
-            hud->选择的国家 = c->S->所属;
-        }
+        if (c->S->所属 != 0) hudcall::地图选国(c->S->所属);
     }
 }
 

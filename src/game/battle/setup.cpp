@@ -13,7 +13,7 @@
 #include "game/battle/faction.h"
 #include "game/battle/global.h"
 #include "game/battle/input.h"
-#include "game/battle/manager_hud.h"
+#include "game/battle/battle_hud.h"
 #include "game/battle/road.h"
 #include "game/battle/troop.h"
 #include "game/skills/person_rules.h"

@@ -76,7 +76,7 @@ float 技能结算92(const 国x* g, int 类, float x);
 // The first effect 91 with l[1] = 类1 and a multiplier m ≠ 0: m × 属性[l[2]] × l[0]; 0 when there is
 // none, or when l has fewer than 3 values or l[2] names no attribute.
 float 技能结算91(const 国x* g, int 类1);
-// The HUD's raw percent sum (游戏Panel.技能结算xs): P itself, not 1 + P and not clamped. A negative
+// The raw percent sum of a faction: P itself, not 1 + P and not clamped. A negative
 // 所属 is the player's faction; an id outside the factions gives 0.
 float 技能结算P(int id, int 所属);
 // The raw read Person.get技能X for a faction: −1 is the player's faction, any other negative id or a

@@ -1,7 +1,7 @@
 #include "ui/entries/hud_entries.h"
 
 #include "engine/widgets/entry_templates.h"
-#include "ui/hud_look.h"
+#include "ui/hud/hud_look.h"
 #include "ui/theme.h"
 
 namespace fh::ui {

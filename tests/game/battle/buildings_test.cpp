@@ -27,12 +27,14 @@ class Buildings : public CityTest {
         return c;
     }
     Building& Slot(城* c, int kind) { return *(*c->S->Bds)[static_cast<size_t>(kind - 1)]; }
-    游戏Panel& Hud() {
+    HudRules& Hud() {
         panel_ = GameObject::Create("游戏Panel");
-        panel_->AddComponent<游戏Panel>();
-        return *o->hud;
+        return *panel_->AddComponent<HudRules>();
     }
-    std::string LastHint() { return o->hud && !o->hud->提示s.empty() ? o->hud->提示s.back().text : ""; }
+    std::string LastHint() {
+        const HudRules* h = HudRules::Current();
+        return h && !h->提示s.empty() ? h->提示s.back().text : "";
+    }
 
     建筑规则& R = 默认建筑();
 
@@ -120,9 +122,9 @@ TEST_F(Buildings, ASlotOfAnotherCityIsRefused) {
 TEST_F(Buildings, LackOfGoldIsExplainedOnlyOnThePlayersPath) {
     Hud();
     城* c = Fresh(1, 1000);
-    o->hud->提示s.clear();
+    HudRules::Current()->提示s.clear();
     EXPECT_FALSE(R.造建筑(*c, Slot(c, 1), false));
-    EXPECT_TRUE(o->hud->提示s.empty());
+    EXPECT_TRUE(HudRules::Current()->提示s.empty());
     EXPECT_FALSE(R.造建筑(*c, Slot(c, 1), true));
     EXPECT_EQ(LastHint(), "黄金不足,还需要1500金.");
     G(1).金 = 2500;
@@ -135,7 +137,7 @@ TEST_F(Buildings, TheSelectedCityShowsItsPrice) {
     城* c = Fresh(1, 100000);
     o->所选城 = c;
     R.建筑花费(*c);
-    EXPECT_EQ(o->hud->建筑花费.text, "建筑花费:\r\n2500金");
+    EXPECT_EQ(HudRules::Current()->建筑花费.text, "建筑花费:\r\n2500金");
     o->所选城 = nullptr;
 }
 

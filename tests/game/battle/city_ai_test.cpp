@@ -604,13 +604,13 @@ TEST_F(CityAi, TrialCastsTheAutomaticSkillOnAnOwnedTarget) {
         {"cooling down: troops", true, true, 0.5f, 41, false},
         {"no automatic skill: troops", true, false, 0, 41, false},
         {"a neutral target is never struck", true, true, 0, 0, false},
-        {"no HUD to cast with: troops", false, true, 0, 41, false},
+        {"no HUD: the same cast", false, true, 0, 41, true},
     };
     for (const auto& k : cases) {
         ClearMap();
         GameObject* panel = nullptr;
         if (k.hud) panel = GameObject::Create("游戏Panel");
-        if (panel) panel->AddComponent<游戏Panel>();
+        if (panel) panel->AddComponent<HudRules>();
         ASSERT_EQ(o->hud != nullptr, k.hud) << k.name;
         国x& g = G(4);
         g.技能cd = k.cd;

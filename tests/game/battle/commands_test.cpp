@@ -339,14 +339,14 @@ class CommandsHudTest : public CommandsTest {
   protected:
     void SetUp() override {
         CommandsTest::SetUp();
-        hud = GameObject::Create("游戏Panel")->AddComponent<游戏Panel>();
+        hud = GameObject::Create("游戏Panel")->AddComponent<HudRules>();
     }
     std::vector<std::string> Hints() const {
         std::vector<std::string> r;
         for (const auto& h : hud->提示s) r.push_back(h.text);
         return r;
     }
-    游戏Panel* hud = nullptr;
+    HudRules* hud = nullptr;
 };
 
 TEST_F(CommandsHudTest, TooFarTargetsGetOneHintEachAndTheOthersStillAct) {

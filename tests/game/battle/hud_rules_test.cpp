@@ -1,13 +1,14 @@
 // The battle HUD's rules without a window: rewards, ranking, banners, hints, celebrations, trial bars,
 // speed steps and dispatch settings.
 
+#include "game/battle/battle_rules.h"
 #include "game/battle/hud_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "game/battle/manager_hud.h"
+#include "game/battle/battle_hud.h"
 #include "manager_fixture.h"
 #include "records/difficulty.h"
 #include "records/items.h"
@@ -26,7 +27,7 @@ class Hud : public manager_test::ManagerTest {
             g->兵力 = 0;
             g->征兵 = 0;
         }
-        hud = GameObject::Create("游戏Panel")->AddComponent<游戏Panel>();
+        hud = GameObject::Create("游戏Panel")->AddComponent<HudRules>();
         o->gaming = true;
     }
     // One frame of the battle clock and the HUD, dt seconds of real time at the current time scale.
@@ -54,16 +55,16 @@ class Hud : public manager_test::ManagerTest {
         return ids;
     }
 
-    游戏Panel* hud = nullptr;
+    HudRules* hud = nullptr;
 };
 
 TEST_F(Hud, RegistersAsTheLiveHudAndLeavesOnDestroy) {
     o->enabled = false;
-    EXPECT_EQ(游戏Panel::Current(), hud);
+    EXPECT_EQ(HudRules::Current(), hud);
     EXPECT_EQ(o->hud, hud);
     Destroy(&hud->gameObject());
     scene_->Frame(0);
-    EXPECT_EQ(游戏Panel::Current(), nullptr);
+    EXPECT_EQ(HudRules::Current(), nullptr);
     EXPECT_EQ(o->hud, nullptr);
     // Without a HUD the calls do nothing and the reward check sees no offer on screen.
     hudcall::提示("x", 3);
@@ -480,7 +481,7 @@ TEST_P(HudPrice, CelebrationPrice) {
     if (c.add83 != 0) Give(1, 10, 83, false, {c.add83});
     if (c.pct82 != 0) Give(1, 11, 82, true, {c.pct82});
     o->jc->庆典次数 = c.count;
-    EXPECT_EQ(hud->庆典花费(), c.price);
+    EXPECT_EQ(庆典花费(), c.price);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -494,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Hud, WithoutALeaderACelebrationCostsAThousand) {
     G(1).p = nullptr;
     o->jc->庆典次数 = 5;
-    EXPECT_EQ(hud->庆典花费(), 1000);
+    EXPECT_EQ(庆典花费(), 1000);
 }
 
 TEST_F(Hud, BoughtCelebrationPaysCountsAndLabels) {
@@ -763,7 +764,7 @@ TEST_F(HudCast, LastingCastBecomesATimedBuff) {
         auto j = Active(head);
         城* c = City(2);
         G(1).金 = 1000;
-        hud->技能br(*j, *c, G(1));
+        技能br(*j, *c, G(1));
         EXPECT_EQ(G(1).金, 1000);
         ASSERT_TRUE(c->S->buffs);
         ASSERT_EQ(c->S->buffs->size(), 1u);
@@ -789,7 +790,7 @@ TEST_F(Hud, ACelebrationFromASkillRunsWithoutAHud) {
     hudcall::庆典后处理(2, true, 15);
     EXPECT_EQ(o->jc->当前庆典, 2);
     EXPECT_EQ(o->jc->庆典次数, 1);
-    EXPECT_EQ(hudcall::庆典花费(), 2000);
+    EXPECT_EQ(庆典花费(), 2000);
 }
 
 TEST_F(Hud, WithoutALeaderACelebrationLastsNoTime) {

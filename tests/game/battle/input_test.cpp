@@ -421,8 +421,8 @@ TEST_F(InputXTest, ChoosingAFactionATapNamesTheCitysOwnerOnTheHud) {
     点(像素(C(fixture::长安)));  // no HUD yet: nothing is chosen
     EXPECT_EQ(o().所选城, nullptr);
     GameObject* hudObj = GameObject::Create("游戏Panel");
-    游戏Panel* hud = hudObj->AddComponent<游戏Panel>();
-    ASSERT_EQ(游戏Panel::Current(), hud);
+    HudRules* hud = hudObj->AddComponent<HudRules>();
+    ASSERT_EQ(HudRules::Current(), hud);
     hud->选择国家.text = "";
     struct Case {
         int city, owner;

@@ -1,9 +1,9 @@
-#include "ui/hud_ranking.h"
+#include "ui/hud/hud_ranking.h"
 
 #include <algorithm>
 
 #include "ui/entries/hud_entries.h"
-#include "ui/hud_look.h"
+#include "ui/hud/hud_look.h"
 #include "ui/theme.h"
 
 namespace fh::ui {
@@ -12,7 +12,7 @@ namespace th = theme;
 using widgets::Widget;
 
 namespace {
-bool 同(const fh::游戏Panel::统计条目& a, const fh::游戏Panel::统计条目& b) {
+bool 同(const fh::HudRules::统计条目& a, const fh::HudRules::统计条目& b) {
     return a.text == b.text && a.底色 == b.底色 && a.字色 == b.字色;
 }
 }  // namespace
@@ -42,7 +42,7 @@ void 排行榜::Build(Widget& root) {
     svLeft->SetActive(false);
 }
 
-void 排行榜::Wire(fh::游戏Panel& rules, std::function<void()> redraw) {
+void 排行榜::Wire(fh::HudRules& rules, std::function<void()> redraw) {
     widgets::Button* bs[] = {统计势力, 统计领地, 统计外交};
     for (int i = 0; i < 3; ++i)
         bs[i]->on_click.AddListener([&rules, redraw, i] {
@@ -51,7 +51,7 @@ void 排行榜::Wire(fh::游戏Panel& rules, std::function<void()> redraw) {
         });
 }
 
-void 排行榜::同步(const fh::游戏Panel& rules) {
+void 排行榜::同步(const fh::HudRules& rules) {
     左上按钮->SetActive(rules.左上按钮.shown);
     svLeft->SetActive(rules.svLeft.shown);
     widgets::Button* bs[] = {统计势力, 统计领地, 统计外交};
@@ -61,7 +61,7 @@ void 排行榜::同步(const fh::游戏Panel& rules) {
     const auto& now = rules.统计s;
     if (now.size() == 已画_.size() && std::equal(now.begin(), now.end(), 已画_.begin(), 同)) return;
     svLeft->ClearEntries();
-    for (const fh::游戏Panel::统计条目& e : now) {
+    for (const fh::HudRules::统计条目& e : now) {
         auto* bg = dynamic_cast<widgets::Image*>(svLeft->AddEntry(k统计条目));
         if (!bg) continue;
         bg->set_tint(e.底色);

@@ -1,9 +1,9 @@
-#include "ui/reward_box.h"
+#include "ui/hud/reward_box.h"
 
 #include <string>
 
 #include "records/items.h"
-#include "ui/hud_look.h"
+#include "ui/hud/hud_look.h"
 #include "ui/theme.h"
 
 namespace fh::ui {
@@ -81,7 +81,7 @@ void 奖励框::Build(Widget& root) {
     奖励->SetActive(false);
 }
 
-void 奖励框::Wire(fh::游戏Panel& rules, std::function<void()> redraw) {
+void 奖励框::Wire(fh::HudRules& rules, std::function<void()> redraw) {
     for (size_t i = 0; i < 卡.size(); ++i)
         卡[i]->on_click.AddListener([&rules, redraw, i] {
             rules.选奖励(static_cast<int>(i) + 1);
@@ -102,7 +102,7 @@ void 奖励框::Wire(fh::游戏Panel& rules, std::function<void()> redraw) {
     });
 }
 
-void 奖励框::同步(const fh::游戏Panel& rules) {
+void 奖励框::同步(const fh::HudRules& rules) {
     const bool shown = rules.奖励.shown;
     奖励->SetActive(shown);
     if (!shown) {
@@ -116,7 +116,7 @@ void 奖励框::同步(const fh::游戏Panel& rules) {
     }
     上次显示 = true;
     for (size_t i = 0; i < 卡.size(); ++i) {
-        const fh::游戏Panel::奖励项& item = rules.奖励s[i];
+        const fh::HudRules::奖励项& item = rules.奖励s[i];
         描述[i]->set_text(item.描述);
         const bool picked = rules.已选奖励 == static_cast<int>(i) + 1;
         卡[i]->set_tint(picked ? k卡选 : k卡);

@@ -1,4 +1,4 @@
-#include "ui/game_panel.h"
+#include "ui/hud/game_panel.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,7 +9,7 @@
 #include "game/battle/global.h"
 #include "game/battle/troop.h"
 #include "ui/entries/hud_entries.h"
-#include "ui/hud_look.h"
+#include "ui/hud/hud_look.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
 
@@ -69,8 +69,8 @@ void 一键建筑() {}
 // ---- The template ----
 
 void 游戏Panel::Build(Widget& root) {
-    rules_ = gameObject().GetComponent<fh::游戏Panel>();
-    if (!rules_) rules_ = gameObject().AddComponent<fh::游戏Panel>();
+    rules_ = gameObject().GetComponent<fh::HudRules>();
+    if (!rules_) rules_ = gameObject().AddComponent<fh::HudRules>();
     rules_->离开 = [] { UIManager::O().HidePanel<游戏Panel>(true); };
     注册战斗条目();
 
@@ -187,7 +187,7 @@ void 游戏Panel::Build(Widget& root) {
     绑(rules_->建筑花费, 建筑组);
 }
 
-void 游戏Panel::绑(const fh::游戏Panel::控件& s, Widget* w, std::string 默认) {
+void 游戏Panel::绑(const fh::HudRules::控件& s, Widget* w, std::string 默认) {
     绑定s_.push_back({&s, w, std::move(默认)});
 }
 
@@ -210,7 +210,7 @@ void 游戏Panel::ShowMe() {
 void 游戏Panel::Init() {
     // An offer opened since the HUD was made keeps the game paused.
     if (!rules_->奖励.shown) rules_->倍速复位();
-    using R = fh::游戏Panel;
+    using R = fh::HudRules;
     按(收起城市, [](R& r) { r.收起城市b(); });
     按(展开城市, [](R& r) { r.展开城市b(); });
     按(时间, [](R& r) { r.时间b(); });
@@ -264,7 +264,7 @@ void 游戏Panel::Tick(float) {
 
 void 游戏Panel::同步() {
     if (!rules_) return;
-    const fh::游戏Panel& r = *rules_;
+    const fh::HudRules& r = *rules_;
     for (const 绑定& b : 绑定s_) b.w->SetActive(b.state->shown);
     // Labels: a widget bound twice (the map button and its name) takes the last non-empty text.
     for (const 绑定& b : 绑定s_) {
@@ -305,7 +305,7 @@ void 游戏Panel::同步提示() {
     if (same) return;
     sv提示->ClearEntries();
     已画提示_.clear();
-    for (const fh::游戏Panel::提示条目& h : now) {
+    for (const fh::HudRules::提示条目& h : now) {
         Widget* e = sv提示->AddEntry(k提示条目);
         if (auto* t = e ? e->Find<widgets::Label>("t") : nullptr) t->set_text(h.text);
         已画提示_.push_back(h.text);

@@ -25,8 +25,8 @@ struct 奖励框 {
 
     void Build(widgets::Widget& root);
     // Presses go to the rules; after each one `redraw` runs.
-    void Wire(fh::游戏Panel& rules, std::function<void()> redraw);
-    void 同步(const fh::游戏Panel& rules);
+    void Wire(fh::HudRules& rules, std::function<void()> redraw);
+    void 同步(const fh::HudRules& rules);
 
     // The pick on show and the held 将印 are read when the box opens or its price changes, not every
     // frame (the profile is a file).

@@ -1,7 +1,7 @@
 #pragma once
 // The battle HUD over the map: speed, dispatch settings, faction choice, the selected city, hints, the
 // tutorial, the clock, the legacy ranking list, reward offers, the trial's bars and the end banners. The
-// rules live in fh::游戏Panel (game layer), which this screen adds to its own object; the screen draws
+// rules live in fh::HudRules (game layer), which this screen adds to its own object; the screen draws
 // that state every frame and turns presses into the rules' calls.
 //
 // Only the controls take the pointer: the groups are no hit-test targets, so a drag over an empty part
@@ -15,9 +15,9 @@
 #include "engine/widgets/controls.h"
 #include "game/battle/hud_rules.h"
 #include "ui/base_panel.h"
-#include "ui/hud_banners.h"
-#include "ui/hud_ranking.h"
-#include "ui/reward_box.h"
+#include "ui/hud/hud_banners.h"
+#include "ui/hud/hud_ranking.h"
+#include "ui/hud/reward_box.h"
 
 namespace fh::ui {
 
@@ -27,7 +27,7 @@ class 游戏Panel : public BasePanel {
     const char* PanelName() const override { return kName; }
 
     // The rules this screen draws; made with the screen.
-    fh::游戏Panel* rules() const { return rules_; }
+    fh::HudRules* rules() const { return rules_; }
 
     void ShowMe() override;
     // Copies the rules' state into the widgets (each frame, and after every press).
@@ -87,17 +87,17 @@ class 游戏Panel : public BasePanel {
     // A control drawn from one of the rules' widgets: shown flag and label, with a label of its own
     // when the rules leave the text empty.
     struct 绑定 {
-        const fh::游戏Panel::控件* state;
+        const fh::HudRules::控件* state;
         widgets::Widget* w;
         std::string 默认;
     };
-    void 绑(const fh::游戏Panel::控件& s, widgets::Widget* w, std::string 默认 = {});
+    void 绑(const fh::HudRules::控件& s, widgets::Widget* w, std::string 默认 = {});
     void 同步提示();
     // Wires a button to a rules call followed by a redraw.
     template <class F>
     void 按(widgets::Button* b, F f);
 
-    fh::游戏Panel* rules_ = nullptr;
+    fh::HudRules* rules_ = nullptr;
     std::vector<绑定> 绑定s_;
     std::vector<std::string> 已画提示_;
     std::string 教程字_;  // the tutorial line the box was sized for

@@ -30,7 +30,7 @@ struct 终局横幅 {
     void Build(widgets::Widget& root);
     // The result button ends the battle's screens at 全局.结算.
     void Wire(std::function<void()> redraw);
-    void 同步(const fh::游戏Panel& rules);
+    void 同步(const fh::HudRules& rules);
 };
 
 }  // namespace fh::ui

@@ -16,7 +16,7 @@
 #include "game/battle/global.h"
 #include "game/battle/headless_battle.h"
 #include "records/temp_data_dir.h"
-#include "ui/game_panel.h"
+#include "ui/hud/game_panel.h"
 #include "ui/ui_manager.h"
 
 namespace fh::ui::hud_test {
@@ -71,7 +71,7 @@ class HudWorld : public fh::testing::TempDataDir {
     std::unique_ptr<无窗战场> world;
     全局* o = nullptr;
     游戏Panel* hud = nullptr;
-    fh::游戏Panel* r = nullptr;
+    fh::HudRules* r = nullptr;
 };
 
 }  // namespace fh::ui::hud_test

@@ -1,7 +1,7 @@
 // The battle HUD screen: shown by a battle's set-up, drawing the HUD rules' state, its controls turned
 // into the rules' calls, the map's drags left alone, and its leaving.
 
-#include "ui/game_panel.h"
+#include "ui/hud/game_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "game/battle/city.h"
-#include "game/battle/manager_hud.h"
+#include "game/battle/battle_hud.h"
 #include "hud_fixture.h"
 #include "records/items.h"
 #include "records/profile.h"
@@ -22,7 +22,7 @@ using widgets::Button;
 
 TEST_F(HudWorld, ABattleSetUpShowsTheHudScreenWithItsRules) {
     开局();
-    EXPECT_EQ(fh::游戏Panel::Current(), r);
+    EXPECT_EQ(fh::HudRules::Current(), r);
     EXPECT_EQ(o->hud, r);
     EXPECT_EQ(&r->gameObject(), &hud->gameObject());
     Frames();
@@ -43,7 +43,7 @@ TEST_F(HudWorld, WithoutTheHookABattleHasNoHudScreen) {
     ASSERT_TRUE(world->开局(map, 1, 0));
     Frames(3);
     EXPECT_EQ(UIManager::O().GetPanel<游戏Panel>(), nullptr);
-    EXPECT_EQ(fh::游戏Panel::Current(), nullptr);
+    EXPECT_EQ(fh::HudRules::Current(), nullptr);
     EXPECT_EQ(o->hud, nullptr);
 }
 
@@ -454,7 +454,7 @@ TEST_F(HudWorld, VictoryAndDefeatShowTheirBannersAndTheResultEndsAtTheSettlement
         EXPECT_TRUE(r->已离开);
         Frames(30);
         EXPECT_EQ(UIManager::O().GetPanel<游戏Panel>(), nullptr);
-        EXPECT_EQ(fh::游戏Panel::Current(), nullptr);
+        EXPECT_EQ(fh::HudRules::Current(), nullptr);
     }
 }
 
@@ -497,7 +497,7 @@ TEST_F(HudWorld, ANewBattleWhileTheHudFadesOutGetsAFreshHud) {
     Frames();
     r->退出();
     EXPECT_TRUE(hud->FadingOut());
-    fh::游戏Panel* old = r;
+    fh::HudRules* old = r;
     开局();
     EXPECT_NE(r, old);
     EXPECT_FALSE(hud->FadingOut());

@@ -1,10 +1,10 @@
-#include "ui/hud_banners.h"
+#include "ui/hud/hud_banners.h"
 
 #include <algorithm>
 
 #include "game/battle/global.h"
 #include "ui/begin_panel.h"
-#include "ui/hud_look.h"
+#include "ui/hud/hud_look.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
 
@@ -92,7 +92,7 @@ void 终局横幅::Wire(std::function<void()> redraw) {
     });
 }
 
-void 终局横幅::同步(const fh::游戏Panel& rules) {
+void 终局横幅::同步(const fh::HudRules& rules) {
     胜利->SetActive(rules.胜利.shown);
     胜利1->SetActive(rules.胜利1.shown);
     胜利->set_text(rules.胜利.text);

@@ -20,11 +20,11 @@ struct 排行榜 {
     static constexpr float k比例 = 0.6f;
 
     void Build(widgets::Widget& root);
-    void Wire(fh::游戏Panel& rules, std::function<void()> redraw);
-    void 同步(const fh::游戏Panel& rules);
+    void Wire(fh::HudRules& rules, std::function<void()> redraw);
+    void 同步(const fh::HudRules& rules);
 
   private:
-    std::vector<fh::游戏Panel::统计条目> 已画_;
+    std::vector<fh::HudRules::统计条目> 已画_;
 };
 
 }  // namespace fh::ui

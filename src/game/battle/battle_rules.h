@@ -1,0 +1,38 @@
+#pragma once
+// Battle rules that the HUD's buttons start but that run the same with no HUD at all: the active skill's
+// cast and the player's cooldown, the celebration's price and start, and the decision of the battle.
+
+#include <cstdint>
+
+namespace fh {
+
+class 城;
+struct 国x;
+struct 技能;
+class 全局;
+
+// Casts active skill j of faction g on city c: its first effect is the header (visual, lifetime,
+// interval, wind-up), the others the payload, as a timed buff or applied once.
+void 技能br(技能& j, 城& c, 国x& g);
+
+// The player's cast on the selected city, with the player's cooldown (st.cd[0]): a hint and nothing
+// else while it cools down or no city is selected.
+void 玩家施放();
+
+// The price of the next celebration for the player.
+int64_t 庆典花费();
+// Starts celebration kind x (1 to 3) for the player, paying its price unless free, for dt seconds as the
+// player's skills adjust them; false when it does not start.
+bool 开始庆典(int x, bool free, float dt);
+
+// The decision: normal speed, the end timer starts, and a battle already decided is not decided again.
+void 决出(bool won);
+
+// The trial's bars as numbers: progress and time, 1000 each for a full bar.
+struct 试炼进度 {
+    int64_t progress = 0;
+    int64_t time = 0;
+};
+试炼进度 计算试炼进度(const 全局& o);
+
+}  // namespace fh
