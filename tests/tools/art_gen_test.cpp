@@ -11,8 +11,8 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/draw/pictures.h"
 #include "engine/sdl/audio.h"
-#include "engine/sdl/pictures.h"
 #include "game/battle/art_paths.h"
 #include "game/skills/item_rules.h"
 #include "game/skills/skill_pool.h"

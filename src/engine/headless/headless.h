@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/result.h"
-#include "engine/sdl/input.h"
+#include "engine/draw/input.h"
 #include "engine/sdl/stage.h"
 
 namespace fh::headless {

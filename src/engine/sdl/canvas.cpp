@@ -14,8 +14,8 @@
 
 #include "engine/core/device.h"
 #include "engine/core/log.h"
-#include "engine/sdl/input.h"
-#include "engine/sdl/pictures.h"
+#include "engine/draw/input.h"
+#include "engine/draw/pictures.h"
 #include "engine/sdl/sdl_init.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/ui_layer.h"

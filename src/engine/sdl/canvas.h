@@ -10,7 +10,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/result.h"
-#include "engine/sdl/gfx.h"
+#include "engine/draw/gfx.h"
 
 namespace fh {
 

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "engine/core/scene.h"
-#include "engine/sdl/gfx.h"
-#include "engine/sdl/render.h"
+#include "engine/draw/gfx.h"
+#include "engine/draw/render.h"
 
 namespace fh {
 

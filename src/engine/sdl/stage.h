@@ -5,11 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "engine/draw/gfx.h"
+#include "engine/draw/input.h"
+#include "engine/draw/render.h"
 #include "engine/sdl/audio.h"
 #include "engine/sdl/canvas.h"
-#include "engine/sdl/gfx.h"
-#include "engine/sdl/input.h"
-#include "engine/sdl/render.h"
 #include "engine/sdl/ui_host.h"
 
 namespace fh {

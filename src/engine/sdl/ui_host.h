@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/sdl/input.h"
+#include "engine/draw/input.h"
 
 struct ImGuiContext;
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/draw/input.h"
 #include "engine/sdl/components.h"
-#include "engine/sdl/input.h"
 #include "engine/sdl/stage.h"
 #include "engine/widgets/ui_layer.h"
 #include "game/battle/city.h"

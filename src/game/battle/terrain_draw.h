@@ -11,9 +11,9 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/vec.h"
+#include "engine/draw/gfx.h"
+#include "engine/draw/render.h"
 #include "engine/sdl/components.h"
-#include "engine/sdl/gfx.h"
-#include "engine/sdl/render.h"
 
 namespace fh {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/draw/input.h"
 #include "engine/sdl/components.h"
-#include "engine/sdl/input.h"
 #include "engine/sdl/stage.h"
 
 namespace fh {

@@ -6,7 +6,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
-#include "engine/sdl/render.h"
+#include "engine/draw/render.h"
 #include "engine/sdl/ui_host.h"
 #include "engine/widgets/controls.h"
 

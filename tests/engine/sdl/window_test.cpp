@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "engine/core/device.h"
+#include "engine/draw/input.h"
 #include "engine/sdl/canvas.h"
-#include "engine/sdl/input.h"
 
 namespace fh {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/core/physics/trigger_world.h"
+#include "engine/draw/input.h"
 #include "engine/sdl/components.h"
-#include "engine/sdl/input.h"
 #include "engine/sdl/stage.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/ui_layer.h"

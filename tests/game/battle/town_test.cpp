@@ -8,8 +8,8 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "engine/draw/input.h"
 #include "engine/sdl/components.h"
-#include "engine/sdl/input.h"
 #include "game/battle/fixture_map.h"
 #include "game/battle/map_draw.h"
 

@@ -1,11 +1,11 @@
-#include "engine/sdl/render.h"
+#include "engine/draw/render.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/core/scene.h"
-#include "engine/sdl/pictures.h"
+#include "engine/draw/pictures.h"
 #include "engine/widgets/glyphs.h"
 
 namespace fh::gfx {

@@ -1,7 +1,7 @@
 // Pictures by resource path: found, decoded and kept; a missing or damaged file is one log line, and the
 // sprite or figure that asked for it draws its own shapes instead.
 
-#include "engine/sdl/pictures.h"
+#include "engine/draw/pictures.h"
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
-#include "engine/sdl/render.h"
+#include "engine/draw/render.h"
 
 namespace fh {
 namespace {

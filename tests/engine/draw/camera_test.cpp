@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/sdl/gfx.h"
+#include "engine/draw/gfx.h"
 
 namespace fh::gfx {
 namespace {

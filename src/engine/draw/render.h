@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdl/gfx.h"
+#include "engine/draw/gfx.h"
 
 namespace fh {
 class Component;

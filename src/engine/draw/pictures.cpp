@@ -1,4 +1,4 @@
-#include "engine/sdl/pictures.h"
+#include "engine/draw/pictures.h"
 
 #include <stb_image.h>
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/gfx.h"
+#include "engine/draw/gfx.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/sdl/render.h"
+#include "engine/draw/render.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/input.h"
+#include "engine/draw/input.h"
 
 #include <gtest/gtest.h>
 
