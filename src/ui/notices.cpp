@@ -118,12 +118,14 @@ void 注册弹窗(GameObject& g) {
     w->标题->set_h_align(widgets::HAlign::kCenter);
     w->标题->set_wrap(false);
 
-    w->des = th::文字(*w->r, "des", "", 36, th::纸);
-    w->des->SetAnchors({0, 0}, {1, 1});
-    w->des->set_pivot({0.5f, 0.5f});
-    w->des->set_position({0, -10});
-    w->des->set_size({-100, -260});
-    w->des->set_v_align(widgets::VAlign::kMiddle);
+    // The description scrolls in its box: a text longer than even the tall box stays inside it.
+    auto* 框 = w->r->Add<widgets::ScrollView>("des框");
+    框->SetAnchors({0, 0}, {1, 1});
+    框->set_pivot({0.5f, 0.5f});
+    框->set_position({0, -10});
+    框->set_size({-100, -260});
+    框->set_tint({0, 0, 0, 0});
+    w->des = th::文字(*框->content(), "des", "", 36, th::纸);
     w->des->set_h_align(widgets::HAlign::kCenter);
     w->des->set_line_spacing(1.15f);
 
@@ -142,6 +144,11 @@ widgets::Button* 默认按钮(Widget& parent) {
     auto* b = th::按钮(parent, "按钮", "", th::朱, 36);
     b->set_size({260, 88});
     return b;
+}
+
+widgets::ScrollView* 说明框(widgets::Label* des) {
+    Widget* content = des ? des->parent() : nullptr;
+    return content ? dynamic_cast<widgets::ScrollView*>(content->parent()) : nullptr;
 }
 
 float 弹窗缩放() {
@@ -305,6 +312,8 @@ void 弹窗::init(std::string_view title, std::string_view desc, const std::vect
     if (des) {
         des->SetActive(!desc.empty());
         if (!desc.empty()) des->set_text(desc);
+        // Counted at the width the box gives it.
+        if (widgets::ScrollView* 框 = 说明框(des)) des->set_size({框->RectSize().x, des->size().y});
         const int n = des->line_count();
         if (n > 4 && r) r->set_size({50.f * n + 800, 1000});
     }
@@ -351,6 +360,15 @@ void 弹窗::关闭() {
 void 弹窗::Update(float) {
     if (root)
         if (Widget* 内容 = root->Find("内容")) 内容->set_scale(弹窗缩放());
+    // A description shorter than its box sits in the box's middle.
+    if (widgets::ScrollView* 框 = 说明框(des); 框 && 框->content()->layout()) {
+        widgets::LayoutSpec spec = *框->content()->layout();
+        const float pad = std::max(0.f, (框->RectSize().y - des->Layout().height) / 2);
+        if (spec.pad_top != pad) {
+            spec.pad_top = pad;
+            框->content()->SetLayout(spec);
+        }
+    }
     升到最上(&通知层());
 }
 

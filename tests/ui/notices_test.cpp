@@ -298,5 +298,35 @@ TEST_F(PopupTest, ThePopupIsScaledToTheScreen) {
     widgets::SetScreenSize(1280, 720);
 }
 
+TEST_F(PopupTest, TheTallestPopupFitsScreensOfOtherShapes) {
+    // The popup's scale is the smaller of the two ratios to its 1920 x 1080 layout: the larger would
+    // push a wide box out of a 4:3 screen and a tall one out of a 21:9 screen.
+    struct ShapeCase {
+        const char* name;
+        Vec2 screen;
+        float scale;  // the popup's drawn scale
+    };
+    for (const ShapeCase& c : {ShapeCase{"4:3", {1024, 768}, 1024.f / 1920},
+                               ShapeCase{"21:9", {2560, 1080}, 1}, ShapeCase{"16:9", {1280, 720}, 720.f / 1080}}) {
+        SCOPED_TRACE(c.name);
+        widgets::SetScreenSize(c.screen.x, c.screen.y);
+        弹窗* w = 弹窗O::取().Show();
+        std::string twenty = "一";
+        for (int i = 2; i <= 20; ++i) twenty += "\n一";
+        w->init("标题", twenty, {"是", "否"});
+        EXPECT_EQ(w->r->size(), (Vec2{1800, 1000}));
+        Frames(1);
+        EXPECT_NEAR(w->root->Find("内容")->ScreenScale().x, c.scale, 1e-4);
+        const widgets::Rect box = w->r->ScreenRect();
+        EXPECT_GE(box.x, -0.5f);
+        EXPECT_GE(box.y, -0.5f);
+        EXPECT_LE(box.x + box.w, c.screen.x + 0.5f);
+        EXPECT_LE(box.y + box.h, c.screen.y + 0.5f);
+        w->关闭();
+        Frames(1);
+    }
+    widgets::SetScreenSize(1280, 720);
+}
+
 }  // namespace
 }  // namespace fh::ui

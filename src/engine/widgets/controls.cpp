@@ -99,11 +99,11 @@ Button::Button(std::string name, std::string_view text) : Image(std::move(name))
     set_tint({0.22f, 0.27f, 0.36f, 0.92f});
     set_rounding(6);
     set_size({160, 48});
+    // The label wraps at the button's width: a long text grows in lines, never out of the sides.
     Label* label = Add<Label>("Text", text);
     label->Stretch(4);
     label->set_h_align(HAlign::kCenter);
     label->set_v_align(VAlign::kMiddle);
-    label->set_wrap(false);
 }
 
 Label* Button::label() const {

@@ -33,12 +33,45 @@ bool IsHangingSpace(char32_t cp) {
     return cp == ' ' || cp == 0x3000 || cp == '\t' || IsInvisible(cp);
 }
 
+// Chinese typesetting: a line never starts with closing punctuation (nor a pause or stop mark) and
+// never ends with opening punctuation, whatever break points the text itself carries.
+bool IsClosing(char32_t cp) {
+    switch (u_getIntPropertyValue(static_cast<UChar32>(cp), UCHAR_LINE_BREAK)) {
+        case U_LB_CLOSE_PUNCTUATION:
+        case U_LB_CLOSE_PARENTHESIS:
+        case U_LB_EXCLAMATION:
+        case U_LB_INFIX_NUMERIC:
+        case U_LB_NONSTARTER:
+            return true;
+        default:
+            break;
+    }
+    // Closing quotes are "quotation" to ICU, either way round.
+    return cp == 0x2019 || cp == 0x201D || cp == 0x300D || cp == 0x300F || cp == 0xFF0C || cp == 0x3002;
+}
+
+bool IsOpening(char32_t cp) {
+    if (u_getIntPropertyValue(static_cast<UChar32>(cp), UCHAR_LINE_BREAK) == U_LB_OPEN_PUNCTUATION) return true;
+    return cp == 0x2018 || cp == 0x201C;
+}
+
 // One code point with where it came from.
 struct Char {
     char32_t cp;
     std::uint32_t run;
     bool break_before;  // a line may start here
 };
+
+// Whether a line may start at chars[k] as far as punctuation goes: the first character drawn on the
+// new line is no closing mark and the last one drawn on the line before is no opening mark.
+bool BreakAllowed(const std::vector<Char>& chars, std::size_t k) {
+    std::size_t next = k;
+    while (next < chars.size() && IsInvisible(chars[next].cp)) ++next;
+    if (next < chars.size() && IsClosing(chars[next].cp)) return false;
+    std::size_t prev = k;
+    while (prev > 0 && IsInvisible(chars[prev - 1].cp)) --prev;
+    return !(prev > 0 && IsOpening(chars[prev - 1].cp));
+}
 
 // Marks each break opportunity with ICU's line-break rules (CJK between characters, after spaces,
 // after U+200B, never before closing punctuation).
@@ -73,9 +106,11 @@ void MarkBreaks(std::vector<Char>& chars) {
             chars[k].break_before = prev == ' ' || ideo;
         }
     }
-    // A zero-width space is a break point whatever is around it.
+    // A zero-width space is a break point, unless punctuation keeps the characters around it together.
     for (std::size_t k = 1; k < chars.size(); ++k)
         if (chars[k - 1].cp == kZeroWidthSpace) chars[k].break_before = true;
+    for (std::size_t k = 1; k < chars.size(); ++k)
+        if (chars[k].break_before && !BreakAllowed(chars, k)) chars[k].break_before = false;
 }
 
 class LineBuilder {
@@ -88,6 +123,14 @@ class LineBuilder {
         const Char& c = chars_[k];
         if (IsInvisible(c.cp)) return 0;
         return measure_.Advance(c.cp, runs_[c.run].style.size);
+    }
+
+    // Where a run with no break point that fills the line is cut: before `k`, or a character or two
+    // earlier when the cut would leave a closing mark at the new line's start or an opening one at the end.
+    std::size_t ForcedCut(std::size_t start, std::size_t k) const {
+        std::size_t cut = k;
+        while (cut > start + 1 && !BreakAllowed(chars_, cut)) --cut;
+        return BreakAllowed(chars_, cut) ? cut : k;
     }
 
     // Emits chars [a, b) as one line; `size_hint` gives an empty line its height.
@@ -137,7 +180,7 @@ class LineBuilder {
                 const float adv = Advance(k);
                 if (wrap && k > start && width + adv > options_.wrap_width + 0.001f &&
                     !IsHangingSpace(chars_[k].cp)) {
-                    cut = last_break > start ? last_break : k;
+                    cut = last_break > start ? last_break : ForcedCut(start, k);
                     break;
                 }
                 width += adv;

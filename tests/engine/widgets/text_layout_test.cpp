@@ -63,7 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"empty_line_kept", "a\n\nb", 0, {"a", "", "b"}},
         BreakCase{"lone_carriage_return", "a\rb", 0, {"a", "b"}},
         BreakCase{"no_wrap_width_one_line", "兵力一二三四五六七八九十", 0, {"兵力一二三四五六七八九十"}},
-        BreakCase{"narrower_than_one_glyph", "兵力", 5, {"兵", "力"}}, BreakCase{"empty_text", "", 100, {}}),
+        BreakCase{"narrower_than_one_glyph", "兵力", 5, {"兵", "力"}}, BreakCase{"empty_text", "", 100, {}},
+        // The label rule's break points before closing and after opening marks: the line layout keeps a
+        // closing mark off a line's start and an opening one off its end, taking a character along.
+        BreakCase{"inserted_break_before_comma", "一二三" + kZw + "，四五", 60, {"一二", "三，四", "五"}},
+        BreakCase{"inserted_break_before_full_stop", "一二" + kZw + "。" + kZw + "三", 40, {"一", "二。", "三"}},
+        BreakCase{"inserted_break_before_bracket", "一二三" + kZw + "）四", 60, {"一二", "三）四"}},
+        BreakCase{"inserted_break_after_bracket", "一二（" + kZw + "三四", 60, {"一二", "（三四"}},
+        BreakCase{"cut_without_break_keeps_comma", "abcde,fg", 50, {"abcd", "e,fg"}},
+        BreakCase{"break_before_bracket_not_after", "abcd(efg", 50, {"abcd", "(efg"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextLayout, LineWidthsLeaveOutHangingSpaceAndTheBreakCharacter) {
