@@ -9,6 +9,7 @@ void RegisterScreens() {
     RegisterNoticeShots();
     RegisterMapShots();
     RegisterTerrainShots();
+    RegisterEffectShots();
 }
 
 }  // namespace fh::app

@@ -16,5 +16,7 @@ void RegisterNoticeShots();
 void RegisterMapShots();
 // The painted map: the whole sheet, a close view, each terrain kind side by side.
 void RegisterTerrainShots();
+// The encyclopedia, and the widget effects caught mid-animation.
+void RegisterEffectShots();
 
 }  // namespace fh::app

@@ -1,6 +1,8 @@
 #pragma once
 // An RGBA colour with components in 0..1.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace fh {
@@ -25,5 +27,30 @@ struct Color {
     static constexpr Color Blue() { return {0, 0, 1, 1}; }
     static constexpr Color Yellow() { return {1, 0.92156863f, 0.015686275f, 1}; }
 };
+
+// Hue, saturation and value (each 0..1; hue wraps, so 1 is red again) as red, green and blue, alpha 1.
+inline Color HsvToRgb(float h, float s, float v) {
+    h = std::isnan(h) ? 0 : h - std::floor(h);
+    s = std::isnan(s) ? 0 : std::clamp(s, 0.0f, 1.0f);
+    v = std::isnan(v) ? 0 : std::clamp(v, 0.0f, 1.0f);
+    const float x = h * 6;
+    const int sector = std::min(static_cast<int>(x), 5);
+    const float f = x - float(sector);
+    const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (sector) {
+        case 0:
+            return {v, t, p, 1};
+        case 1:
+            return {q, v, p, 1};
+        case 2:
+            return {p, v, t, 1};
+        case 3:
+            return {p, q, v, 1};
+        case 4:
+            return {t, p, v, 1};
+        default:
+            return {v, p, q, 1};
+    }
+}
 
 }  // namespace fh

@@ -39,9 +39,17 @@ struct Canvas::Impl {
         int w = 0, h = 0;
     };
     std::map<std::string, Picture, std::less<>> pictures;  // by resource path; misses kept as null
+    struct Pixels {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        unsigned version = 0;
+    };
+    std::map<uint64_t, Pixels> pixels;  // the widgets' pixel buffers by id
 
     ~Impl() {
         for (auto& [path, p] : pictures)
+            if (p.texture) SDL_DestroyTexture(p.texture);
+        for (auto& [id, p] : pixels)
             if (p.texture) SDL_DestroyTexture(p.texture);
         if (fontTexture) {
             // The atlas must not keep a pointer to a texture that is gone.
@@ -125,6 +133,40 @@ struct Canvas::Impl {
             }
         }
         return pictures.emplace(path, pic).first->second;
+    }
+
+    // A streaming texture per pixel buffer, written again when the buffer's version moved.
+    SDL_Texture* UploadPixels(const widgets::PixelBuffer& b) {
+        Pixels& p = pixels[b.id()];
+        if (p.texture && (p.w != b.width() || p.h != b.height())) {
+            SDL_DestroyTexture(p.texture);
+            p = {};
+        }
+        if (!p.texture) {
+            p.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                          b.width(), b.height());
+            if (!p.texture) {
+                Log::Once("canvas.pixels", std::string("特效贴图创建失败: ") + SDL_GetError());
+                pixels.erase(b.id());
+                return nullptr;
+            }
+            SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+            p.w = b.width();
+            p.h = b.height();
+            p.version = b.version() - 1;
+        }
+        if (p.version != b.version()) {
+            SDL_UpdateTexture(p.texture, nullptr, b.rgba().data(), b.width() * 4);
+            p.version = b.version();
+        }
+        return p.texture;
+    }
+    void ReleasePixels(uint64_t id) {
+        auto it = pixels.find(id);
+        if (it == pixels.end()) return;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        pixels.erase(it);
     }
 
     void Geometry(SDL_Texture* tex) {
@@ -246,10 +288,14 @@ Canvas::Canvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
         if (size) *size = {float(p.w), float(p.h)};
         return true;
     });
+    // And the effects' pixels become textures here.
+    widgets::PixelBuffer::SetUploadHooks({[m](const widgets::PixelBuffer& b) -> void* { return m->UploadPixels(b); },
+                                          [m](uint64_t id) { m->ReleasePixels(id); }});
 }
 
 Canvas::~Canvas() {
     widgets::Image::SetTextureResolver(nullptr);
+    widgets::PixelBuffer::SetUploadHooks({});
 }
 
 Result<std::unique_ptr<Canvas>> Canvas::OpenWindow(const WindowOptions& o) {

@@ -75,7 +75,13 @@ void Image::OnDraw(DrawContext& ctx) {
     if (r.w <= 0 || r.h <= 0) return;
     void* texture = nullptr;
     Vec2 size;
-    if (!path_.empty() && Resolver() && Resolver()(path_, &texture, &size) && texture) {
+    if (path_.empty() || !Resolver() || !Resolver()(path_, &texture, &size)) texture = nullptr;
+    if (effect_ != Effect::kNone && material_ && DrawEffect(ctx, r, texture)) return;
+    DrawPlain(ctx, r, texture);
+}
+
+void Image::DrawPlain(DrawContext& ctx, const Rect& r, void* texture) {
+    if (texture) {
         ctx.list()->AddImage(texture, {r.x, r.y}, {r.x + r.w, r.y + r.h}, {0, 0}, {fill_amount_, 1},
                              ctx.Col(tint_));
         return;

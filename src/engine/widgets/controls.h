@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/color.h"
+#include "engine/widgets/effects.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/material.h"
 #include "engine/widgets/widget.h"
@@ -41,12 +42,27 @@ class Image : public Widget {
     void set_material(std::shared_ptr<Material> m) { material_ = std::move(m); }
     // Gives this image its own copy of its material (a new one when it had none) and returns it.
     Material& OwnMaterial();
+    // How the material's properties show on the image (drawn only while it has a material).
+    Effect effect() const { return effect_; }
+    void set_effect(Effect e) { effect_ = e; }
+    // The pixels a per-pixel effect drew last; null before.
+    const PixelBuffer* effect_pixels() const { return pixels_.get(); }
 
     void OnDraw(DrawContext& ctx) override;
 
   private:
+    // The image without effect: its picture, a rectangle in the tint, or the placeholder.
+    void DrawPlain(DrawContext& ctx, const Rect& r, void* texture);
+    // Draws the effect (effects.cpp); false when the effect draws nothing of its own.
+    bool DrawEffect(DrawContext& ctx, const Rect& r, void* texture);
+
     std::string path_;
     std::shared_ptr<Material> material_;
+    Effect effect_ = Effect::kNone;
+    std::unique_ptr<PixelBuffer> pixels_;
+    const Material* pixels_material_ = nullptr;  // what the pixels were made from
+    unsigned pixels_for_ = 0;
+    bool pixels_shows_ = false;
     Color tint_{1, 1, 1, 1};
     float fill_amount_ = 1;
     float rounding_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/widgets/rich_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -154,9 +155,20 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextStyle& base)
     TextStyle current = base;
     std::size_t literal_start = 0;
     std::size_t i = 0;
+    constexpr std::string_view kOpenLiteral = "<noparse>", kCloseLiteral = "</noparse>";
     while (i < text.size()) {
         if (text[i] != '<') {
             ++i;
+            continue;
+        }
+        if (text.substr(i).starts_with(kOpenLiteral)) {
+            // Everything up to the closing tag (or the end) is text.
+            Emit(runs, text.substr(literal_start, i - literal_start), current);
+            const std::size_t from = i + kOpenLiteral.size();
+            const std::size_t to = std::min(text.find(kCloseLiteral, from), text.size());
+            Emit(runs, text.substr(from, to - from), current);
+            i = to == text.size() ? to : to + kCloseLiteral.size();
+            literal_start = i;
             continue;
         }
         const auto close = text.find('>', i + 1);
@@ -202,6 +214,21 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextStyle& base)
     }
     Emit(runs, text.substr(literal_start), current);
     return runs;
+}
+
+std::string LiteralText(std::string_view text) {
+    // A closing tag inside the text is cut in two runs: "</nopa" ends one, "rse>" starts the next.
+    constexpr std::string_view kClose = "</noparse>";
+    std::string out = "<noparse>";
+    std::size_t from = 0;
+    for (std::size_t at = text.find(kClose); at != std::string_view::npos; at = text.find(kClose, at + 1)) {
+        out.append(text.substr(from, at + 6 - from));
+        out.append("</noparse><noparse>");
+        from = at + 6;
+    }
+    out.append(text.substr(from));
+    out.append(kClose);
+    return out;
 }
 
 std::vector<TextRun> PlainRuns(std::string_view text, const TextStyle& base) {

@@ -1,6 +1,7 @@
 #pragma once
 // Rich-text tags of labels: <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name>, <size=N>, <b>, <link=ID>
-// and their closing tags become runs of one style each. A tag we do not know stays as literal text.
+// and their closing tags become runs of one style each. A tag we do not know stays as literal text, and
+// so does everything between <noparse> and </noparse>.
 
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextStyle& base)
 
 // The whole text as one run, for labels with rich text off.
 std::vector<TextRun> PlainRuns(std::string_view text, const TextStyle& base);
+
+// `text` wrapped so that a label shows it exactly as it is, tags and all (a player's typed text).
+std::string LiteralText(std::string_view text);
 
 // Parses "#RGB", "#RRGGBB", "#RRGGBBAA" or a colour name; false when it is neither.
 bool ParseColor(std::string_view value, Color& out);

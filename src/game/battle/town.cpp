@@ -12,28 +12,6 @@ namespace fh {
 
 namespace {
 
-// h, s, v in 0..1.
-Color FromHsv(float h, float s, float v) {
-    h = (h - std::floor(h)) * 6;
-    const int i = std::min(static_cast<int>(h), 5);
-    const float f = h - static_cast<float>(i);
-    const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    switch (i) {
-        case 0:
-            return {v, t, p, 1};
-        case 1:
-            return {q, v, p, 1};
-        case 2:
-            return {p, v, t, 1};
-        case 3:
-            return {p, q, v, 1};
-        case 4:
-            return {t, p, v, 1};
-        default:
-            return {v, p, q, 1};
-    }
-}
-
 RandomCityGenerator2D_Fixed::Rect Grown(RandomCityGenerator2D_Fixed::Rect r, float by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
 }
@@ -202,7 +180,7 @@ GameObject* RandomCityGenerator2D_Fixed::CreateHouseVisual(Vec2 position, float 
         const float h = rng().Range(0.f, 1.f);
         const float sat = rng().Range(0.4f, 0.8f);
         const float v = rng().Range(0.6f, 0.9f);
-        (*s)->color = FromHsv(h, sat, v);
+        (*s)->color = HsvToRgb(h, sat, v);
     } else {
         static constexpr std::array<Color, 4> k色{{
             {0.8f, 0.6f, 0.4f, 1},

@@ -9,6 +9,7 @@
 #include "engine/draw/render.h"
 #include "engine/sdl/ui_host.h"
 #include "engine/widgets/controls.h"
+#include "engine/widgets/ui_layer.h"
 
 namespace fh {
 namespace {
@@ -279,6 +280,48 @@ TEST_F(CanvasTest, MissingFontIsOneLogLineAndTextFallsBackToTheDefaultFont) {
     ui.NewFrame(in, 200, 100, 1.f / 60);
     ui.Render();
     canvas->DrawUi();
+}
+}  // namespace
+}  // namespace fh
+
+namespace fh {
+namespace {
+// A per-pixel effect reaches the screen through the canvas's upload hook: the square's pixels land where
+// the widget is, and they follow a change of the material.
+TEST_F(CanvasTest, EffectPixelsAreUploadedAndFollowTheirMaterial) {
+    UiHost ui;
+    ui.BuildFonts();
+    widgets::Widget& root = widgets::UiRoot();
+    auto* square = root.Add<widgets::Image>("方");
+    square->SetAnchor({0, 0});
+    square->set_pivot({0, 0});
+    square->set_position({20, 10});
+    square->set_size({100, 80});
+    square->set_effect(widgets::Effect::kSvSquare);
+    square->OwnMaterial().SetColor("_ColorSelected", {0, 0, 1, 1});
+    auto frame = [&] {
+        InputState in;
+        ui.NewFrame(in, 200, 100, 1.f / 60);
+        ui.Render();
+        canvas->Clear({0, 0, 0, 1});
+        canvas->DrawUi();
+        canvas->Present();
+        return canvas->ReadPixels();
+    };
+    auto px = frame();
+    // Top-right: full saturation and value, the hue itself; bottom: black; top-left: white.
+    EXPECT_GT(At(px, 117, 12).b, 235);
+    EXPECT_LT(At(px, 117, 12).r, 20);
+    EXPECT_GT(At(px, 22, 12).r, 235);
+    EXPECT_GT(At(px, 22, 12).g, 235);
+    EXPECT_LT(At(px, 70, 88).b, 20);
+    EXPECT_EQ(At(px, 150, 50).b, 0);  // beside it, the clear colour
+    square->material()->SetColor("_ColorSelected", {1, 0, 0, 1});
+    px = frame();
+    EXPECT_GT(At(px, 117, 12).r, 235);
+    EXPECT_LT(At(px, 117, 12).b, 20);
+    square->Destroy();
+    widgets::Widget::FlushDestroyed();
 }
 }  // namespace
 }  // namespace fh

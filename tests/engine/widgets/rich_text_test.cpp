@@ -81,7 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"a < b ", kWhite, 24, false, ""}, {"c", kWhite, 24, true, ""}}},
         TagCase{"unclosed_bracket", "<color=red", {{"<color=red", kWhite, 24, false, ""}}},
         TagCase{"stray_closing_tag", "</color>x", {{"x", kWhite, 24, false, ""}}},
-        TagCase{"tags_only", "<b></b>", {}}),
+        TagCase{"tags_only", "<b></b>", {}},
+        TagCase{"literal_run_keeps_tags_in_the_style_around_it",
+                "<b>搜<noparse><color=red>x</b></noparse>索</b>",
+                {{"搜<color=red>x</b>索", kWhite, 24, true, ""}}},
+        TagCase{"literal_run_unclosed_runs_to_the_end",
+                "a<noparse><b>b",
+                {{"a<b>b", kWhite, 24, false, ""}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RichText, ParseColorForms) {
@@ -98,6 +104,24 @@ TEST(RichText, ParseColorForms) {
 
 TEST(RichText, StripKeepsWhatAReaderSees) {
     EXPECT_EQ(StripRichText("<b>攻击</b><color=red>+10%</color> <i>x</i>"), "攻击+10% <i>x</i>");
+}
+
+// Whatever a player types shows as typed, its own "</noparse>" included.
+TEST(RichText, LiteralTextShowsAnyTextAsIs) {
+    const std::vector<std::string> texts{"",        "<b>粗</b>",   "</noparse><b>x", "a</noparse",
+                                         "</nopa",  "<noparse>",   "x</noparse></noparse>y",
+                                         "<size=500%>大", "\"步兵\""};
+    TextStyle base;
+    for (const std::string& t : texts) {
+        SCOPED_TRACE(t);
+        std::string shown;
+        for (const auto& run : ParseRichText("<color=red>" + LiteralText(t) + "</color>", base)) {
+            shown += run.text;
+            EXPECT_EQ(run.style.color, kRed);
+            EXPECT_FALSE(run.style.bold);
+        }
+        EXPECT_EQ(shown, t);
+    }
 }
 
 TEST(RichText, PlainRunsKeepTagsAsText) {
