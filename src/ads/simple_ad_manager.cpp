@@ -17,7 +17,9 @@ void SimpleAdManager::UpdateButtonState() {
     if (!watchAdButton) return;
     const bool ready = AdReady();
     watchAdButton->set_interactable(ready);
-    if (buttonText) buttonText->set_text(ready ? OfferText() : k请求中);
+    if (!buttonText) return;
+    buttonText->set_text(ready ? OfferText() : k请求中);
+    buttonText->set_color(ready ? k可用 : k灰);
 }
 
 void SimpleAdManager::ShowLoading(bool show) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/color.h"
 #include "engine/core/scene.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/label.h"
@@ -15,6 +16,9 @@ namespace fh {
 class SimpleAdManager : public Component {
   public:
     static constexpr const char* k请求中 = "请求中...";
+    // Caption colours: waiting in grey, an offer in the screens' text colour.
+    static constexpr Color k灰{0.5f, 0.5f, 0.5f, 1};
+    static constexpr Color k可用 = Color::FromBytes(0xef, 0xe4, 0xcc);
 
     widgets::Button* watchAdButton = nullptr;
     widgets::Label* buttonText = nullptr;

@@ -20,6 +20,7 @@
 #include "ui/entries/begin_entries.h"
 #include "ui/mode_panel.h"
 #include "ui/notices.h"
+#include "ui/ranking_panel.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
 
@@ -334,10 +335,15 @@ void BeginPanel::Init() {
     }
 
     btnNew->on_click.Bind([this] { 新游戏(); });
-    // The ranking, warehouse and roster screens come later; their buttons keep their checks.
-    btnRecord->on_click.Bind([] {
+    // The warehouse and roster screens come later; their buttons keep their checks.
+    btnRecord->on_click.Bind([this] {
         Ref<PlayerData> pd = 读档案();
-        if (pd && pd->records && pd->records->Count() > 0) 未开放("排行Panel");
+        if (!pd || !pd->records || pd->records->Count() == 0) return;
+        if (auto* r = UIManager::O().ShowPanel<排行Panel>()) {
+            r->主页而来 = true;
+            r->UpdatePanel();
+        }
+        Quit();
     });
     btn库->on_click.Bind([] { 未开放("仓库Panel"); });
     btn将->on_click.Bind([] {

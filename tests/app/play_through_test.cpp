@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "app/app.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/headless/headless.h"
@@ -22,12 +24,16 @@
 #include "game/battle/global.h"
 #include "game/skills/person_rules.h"
 #include "records/profile.h"
+#include "records/text_tables.h"
 #include "ui/begin_panel.h"
+#include "ui/chart_panel.h"
 #include "ui/entries/skill_entries.h"
 #include "ui/hud/game_panel.h"
 #include "ui/level_panel.h"
 #include "ui/mode_panel.h"
 #include "ui/person_panel.h"
+#include "ui/ranking_panel.h"
+#include "ui/settlement_panel.h"
 #include "ui/ui_manager.h"
 
 namespace fh::app {
@@ -108,6 +114,21 @@ class PlayThrough : public ::testing::Test {
         return begin;
     }
 
+    // A returning player past the intro: new game, mode choice, free conquest; its level choice.
+    ui::选关Panel* ToFreeConquest() {
+        ui::BeginPanel* begin = PastIntro();
+        if (!begin) return nullptr;
+        Click(begin->btnNew);
+        Frames(30);
+        auto* mode = ui::UIManager::O().GetPanel<ui::选战役Panel>();
+        EXPECT_NE(mode, nullptr) << "a returning player chooses the mode";
+        EXPECT_EQ(ui::UIManager::O().GetPanel<ui::BeginPanel>(), nullptr);
+        if (!mode) return nullptr;
+        Click(mode->模式s.at(1));  // 自由征服
+        Frames(30);
+        return ui::UIManager::O().GetPanel<ui::选关Panel>();
+    }
+
     // Plays the running battle to its end: reads the tutorial, folds the city panel, speeds up, takes
     // reward offers and sends troops from each of the player's cities to the nearest city it can take,
     // as a patient player would.
@@ -163,8 +184,16 @@ class PlayThrough : public ::testing::Test {
     int offers = 0, drags = 0;
 };
 
-TEST_F(PlayThrough, AFreshProfilePlaysTheTutorialToVictoryAndTheResultButton) {
+TEST_F(PlayThrough, AFreshProfilePlaysTheTutorialToVictoryAndThroughTheScreensAfterIt) {
     Start();
+    {
+        // Experience banked by a battle saved earlier (the tutorial itself earns little), so the
+        // settlement has items to give; the profile is still a first start's.
+        auto pd = LoadPlayerData();
+        ASSERT_TRUE(pd && *pd);
+        (*pd)->exp = 2400;
+        ASSERT_TRUE(SavePlayerData(*pd));
+    }
     ui::BeginPanel* begin = PastIntro();
     ASSERT_NE(begin, nullptr);
     Click(begin->btnNew);
@@ -182,12 +211,59 @@ TEST_F(PlayThrough, AFreshProfilePlaysTheTutorialToVictoryAndTheResultButton) {
     EXPECT_GT(drags, 0);
     for (int i = 0; i < 600 && !Shown(hud->终局.结算); ++i) Frames(1);
     ASSERT_TRUE(Shown(hud->终局.结算));
+    auto before = LoadPlayerData();
+    ASSERT_TRUE(before && *before);
+    const int persons = (*before)->persons.Count();
+    ASSERT_GT((*before)->exp, 2400) << "the won battle was credited";
+    std::map<int, int> held;
+    (*before)->items->ForEach([&](int id, int n) { held[id] = n; });
     Click(hud->终局.结算);
     EXPECT_FALSE(o->gaming);
-    // The screens after a battle are not in the game yet: the player is back at the start screen.
     Frames(30);
-    EXPECT_NE(ui::UIManager::O().GetPanel<ui::BeginPanel>(), nullptr);
     EXPECT_EQ(ui::UIManager::O().GetPanel<ui::游戏Panel>(), nullptr);
+
+    // The charts of the battle, then the ranking with this battle's record on top.
+    auto* charts = ui::UIManager::O().GetPanel<ui::图表Panel>();
+    ASSERT_NE(charts, nullptr);
+    EXPECT_GT(charts->chart->chart().xAxis.labels.size(), 1u);
+    Click(charts->左加);
+    EXPECT_EQ(charts->左列, 1);
+    Click(charts->主菜单);
+    Frames(30);
+    auto* ranking = ui::UIManager::O().GetPanel<ui::排行Panel>();
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ui::UIManager::O().GetPanel<ui::图表Panel>(), nullptr);
+    EXPECT_EQ(ranking->关卡->text(), 文字::战役名(101));
+    ASSERT_EQ(ranking->svRight->content()->child_count(), 1u);
+    auto* row = ranking->svRight->content()->child(0)->Find<widgets::Label>("t");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text().rfind("No.1  ", 0), 0u) << row->text();
+    ASSERT_GE(ranking->svLeft->content()->child_count(), 1u);
+
+    // Esc is the main-menu button: on to the settlement.
+    runner_->script().Press(runner_->frame(), Key::Escape);
+    Frames(30);
+    auto* settle = ui::UIManager::O().GetPanel<ui::结算Panel>();
+    ASSERT_NE(settle, nullptr);
+    EXPECT_EQ(ui::UIManager::O().GetPanel<ui::排行Panel>(), nullptr);
+    auto after = LoadPlayerData();
+    ASSERT_TRUE(after && *after);
+    EXPECT_EQ((*after)->persons.Count(), persons + 1) << "one leader more";
+    EXPECT_EQ((*after)->exp, 0);
+    std::map<int, int> listed;
+    for (size_t i = 0; i + 1 < settle->lw.size(); i += 2) listed[settle->lw[i]] += settle->lw[i + 1];
+    EXPECT_FALSE(listed.empty());
+    std::map<int, int> gained;
+    (*after)->items->ForEach([&](int id, int n) {
+        if (n != held[id]) gained[id] = n - held[id];
+    });
+    EXPECT_EQ(gained, listed) << "the listed rewards are what the profile gained";
+    EXPECT_EQ(settle->sv奖->content()->child_count(), listed.size());
+
+    Click(settle->btnR);
+    Frames(30);
+    EXPECT_NE(ui::UIManager::O().GetPanel<ui::选关Panel>(), nullptr) << "then the level choice";
+    EXPECT_EQ(ui::UIManager::O().GetPanel<ui::结算Panel>(), nullptr);
 }
 
 TEST_F(PlayThrough, AReturningPlayerGoesThroughModeLevelAndLeaderChoiceIntoFreeConquest) {
@@ -203,16 +279,7 @@ TEST_F(PlayThrough, AReturningPlayerGoesThroughModeLevelAndLeaderChoiceIntoFreeC
     (*pd)->persons->push_back(guan);
     ASSERT_TRUE(SavePlayerData(*pd));
 
-    ui::BeginPanel* begin = PastIntro();
-    ASSERT_NE(begin, nullptr);
-    Click(begin->btnNew);
-    Frames(30);
-    auto* mode = ui::UIManager::O().GetPanel<ui::选战役Panel>();
-    ASSERT_NE(mode, nullptr) << "a returning player chooses the mode";
-    EXPECT_EQ(ui::UIManager::O().GetPanel<ui::BeginPanel>(), nullptr);
-    Click(mode->模式s.at(1));  // 自由征服
-    Frames(30);
-    auto* level = ui::UIManager::O().GetPanel<ui::选关Panel>();
+    auto* level = ToFreeConquest();
     ASSERT_NE(level, nullptr);
     全局* o = 全局::O;
     EXPECT_EQ(o->战役模式, 0);
@@ -271,6 +338,41 @@ TEST_F(PlayThrough, AReturningPlayerGoesThroughModeLevelAndLeaderChoiceIntoFreeC
     Frames(120);
     EXPECT_GT(Time::time, t0);
     EXPECT_FALSE(o->已分胜负());
+}
+
+TEST_F(PlayThrough, AWatchedBattleGoesStraightToTheRankingOfItsMap) {
+    Start();
+    auto pd = LoadPlayerData();
+    ASSERT_TRUE(pd && *pd);
+    (*pd)->将印 = 5;  // a returning player: mode choice
+    ASSERT_TRUE(SavePlayerData(*pd));
+    auto* level = ToFreeConquest();
+    ASSERT_NE(level, nullptr);
+    Random::Seed(1);
+    Click(level->开始);
+    Frames(30);
+    auto* hud = ui::UIManager::O().GetPanel<ui::游戏Panel>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(Shown(hud->观察者));
+    Click(hud->观察者);
+    全局* o = 全局::O;
+    ASSERT_TRUE(o->观察者);
+    while (Shown(hud->教程)) Click(hud->教程);
+    for (int i = 0; i < 6; ++i) Click(hud->加速);
+    for (int i = 0; i < 450 && !o->已分胜负(); ++i) Frames(60);
+    ASSERT_TRUE(o->已分胜负()) << o->st->回合时长 << " s, speed " << Time::timeScale << " gaming " << o->gaming;
+    for (int i = 0; i < 600 && !Shown(hud->终局.结算); ++i) Frames(1);
+    Click(hud->终局.结算);
+    Frames(30);
+    EXPECT_EQ(ui::UIManager::O().GetPanel<ui::图表Panel>(), nullptr) << "no charts for a watched battle";
+    auto* ranking = ui::UIManager::O().GetPanel<ui::排行Panel>();
+    ASSERT_NE(ranking, nullptr);
+    ASSERT_TRUE(o->当前战役);
+    EXPECT_EQ(ranking->关卡->text(), std::string_view(o->当前战役->name));
+    EXPECT_EQ(ranking->svRight->content()->child_count(), 0u) << "a watched battle is no record";
+    Click(ranking->主菜单);
+    Frames(30);
+    EXPECT_NE(ui::UIManager::O().GetPanel<ui::结算Panel>(), nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ui/begin_panel.h"
+#include "ui/ranking_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -562,6 +563,9 @@ TEST_F(BeginPanelTest, RecordsAndRosterAreGreyWhileThereIsNothingToShow) {
     EXPECT_TRUE(IsGrey(p->btnRecord));
     EXPECT_TRUE(IsGrey(p->btn将));
     EXPECT_FALSE(IsGrey(p->btn库));
+    p->btnRecord->Click();
+    EXPECT_FALSE(p->FadingOut());
+    EXPECT_EQ(UIManager::O().GetPanel<排行Panel>(), nullptr);
     UIManager::O().Clear();
     Frames(1);
     auto pd = Profile();
@@ -571,11 +575,17 @@ TEST_F(BeginPanelTest, RecordsAndRosterAreGreyWhileThereIsNothingToShow) {
     p = Open();
     EXPECT_FALSE(IsGrey(p->btnRecord));
     EXPECT_FALSE(IsGrey(p->btn将));
-    // Their screens come later: a press leaves the start screen up.
-    for (widgets::Button* b : {p->btnRecord, p->btn库, p->btn将}) {
+    // The warehouse and roster screens come later: a press leaves the start screen up.
+    for (widgets::Button* b : {p->btn库, p->btn将}) {
         b->Click();
         EXPECT_FALSE(p->FadingOut());
     }
+    // The records open the ranking, which then leads back here.
+    p->btnRecord->Click();
+    EXPECT_TRUE(p->FadingOut());
+    auto* r = UIManager::O().GetPanel<排行Panel>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->主页而来);
 }
 
 TEST_F(BeginPanelTest, TheGroupButtonCopiesTheConfiguredNumberAndQuitAsksTheAppToClose) {

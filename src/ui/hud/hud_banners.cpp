@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "game/battle/global.h"
-#include "ui/begin_panel.h"
+#include "ui/chart_panel.h"
 #include "ui/hud/hud_look.h"
 #include "ui/theme.h"
-#include "ui/ui_manager.h"
 
 namespace fh::ui {
 
@@ -84,9 +83,7 @@ void 终局横幅::Wire(std::function<void()> redraw) {
         if (全局* o = 全局::O) {
             const bool observed = o->观察者;
             o->结算();
-            // The charts follow (the ranking for an observer); while those screens are not in the game,
-            // the player goes back to the start screen rather than an empty map.
-            if (!UIManager::O().Show(observed ? "排行Panel" : "图表Panel")) UIManager::O().ShowPanel<BeginPanel>();
+            显示战后界面(observed);
         }
         redraw();
     });
