@@ -6,6 +6,7 @@ void RegisterScreens() {
     RegisterBeginShots();
     RegisterChoiceShots();
     RegisterHudShots();
+    RegisterAfterBattleShots();
     RegisterNoticeShots();
     RegisterMapShots();
     RegisterTerrainShots();

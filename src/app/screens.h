@@ -10,6 +10,8 @@ void RegisterBeginShots();
 void RegisterChoiceShots();
 // The battle HUD over a battle.
 void RegisterHudShots();
+// The charts, ranking and settlement after a short battle.
+void RegisterAfterBattleShots();
 // Notices and popups.
 void RegisterNoticeShots();
 // The map's own pieces: the fog's veil over a battle, a decorative town.
