@@ -13,7 +13,7 @@
 #include "engine/widgets/ui_layer.h"
 #include "engine/widgets/utf8.h"
 #include "records/text_tables.h"
-#include "ui/hud_fixture.h"
+#include "ui/hud/hud_fixture.h"
 #include "ui/notices.h"
 #include "ui/presentation/fixed_text_label.h"
 
