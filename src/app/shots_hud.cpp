@@ -6,9 +6,9 @@
 #include "app/app.h"
 #include "app/screens.h"
 #include "engine/sdl/stage.h"
+#include "game/battle/battle_hud.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
-#include "game/battle/battle_hud.h"
 #include "ui/hud/game_panel.h"
 
 namespace fh::app {

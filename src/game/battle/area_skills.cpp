@@ -9,6 +9,7 @@
 #include "game/battle/city.h"
 #include "game/battle/global.h"
 #include "game/battle/troop.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
 
 namespace fh {
@@ -74,7 +75,7 @@ void AreaSkills::范围伤害(Vec3 v, float r, float x, int y, int 施放者, bo
         if (t->S->dying) continue;
         const int 所属 = t->S->所属;
         if (免伤 && 所属 == 施放者) continue;
-        const double b = 1 + 技能结算P(46, 所属);
+        const double b = 1 + 技能结算P(效果码::受技能伤害, 所属);
         if (b <= 0) continue;
         const int before = t->S->兵力;
         const int after = 截断((b * x + 1) * (b * y + before));
@@ -96,7 +97,8 @@ void AreaSkills::范围加减速(Vec3 v, float r, float x, float y, int 施放�
         float 速度 = 1;
         if (全局::O && t->S->兵种 >= 0 && t->S->兵种 < static_cast<int>(全局::O->listBZ.size()))
             速度 = 全局::O->listBZ[static_cast<size_t>(t->S->兵种)].速度;
-        const float s = (1 + 兵::技能战力(56, t->S->所属, 0, t, nullptr, nullptr, nullptr)) * 速度;
+        const float s =
+            (1 + 兵::技能战力(效果码::移动速度, t->S->所属, 0, t, nullptr, nullptr, nullptr)) * 速度;
         t->S->speed = std::max((x + 1) * s + y, 0.1f);
     }
 }

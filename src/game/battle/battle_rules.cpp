@@ -11,6 +11,7 @@
 #include "game/battle/faction.h"
 #include "game/battle/global.h"
 #include "game/skills/person_rules.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
 #include "game/skills/skill_pool.h"
 #include "game/skills/skill_template.h"
@@ -43,7 +44,7 @@ void 技能br(技能& j, 城& c, 国x& g) {
         if (取索引(视觉, static_cast<int>(技能池::特效().size()), k)) {
             float r = 0;
             for (const Ref<效果>& e : *payload)
-                if (e->id == 250 && e->l.Count() > 0) r = (*e->l)[0];
+                if (e->id == 效果码::范围伤害 && e->l.Count() > 0) r = (*e->l)[0];
             c.Add特效(std::string(技能池::特效()[static_cast<size_t>(k)]), life, r);
         }
     }
@@ -73,9 +74,9 @@ void 玩家施放() {
     技能br(*j, *c, *g);
     g->sk_num += 1;
     o->jc->技能次数 += 1;
-    const float d = 1.2f * 属性x(*g, 3, true) + 100 + 100 * 技能结算P(42, -1);
+    const float d = 1.2f * 属性x(*g, 3, true) + 100 + 100 * 技能结算P(效果码::技能急速, -1);
     cd = 3000 / std::max(1.f, std::isfinite(d) ? d : 1.f);
-    触发处理(61, g, nullptr, c, nullptr, nullptr, 0, 0);
+    触发处理(条件码::施放技能, g, nullptr, c, nullptr, nullptr, 0, 0);
 }
 
 int64_t 庆典花费() {
@@ -85,8 +86,8 @@ int64_t 庆典花费() {
         Log::Debug("玩家人物为空");
         return 1000;
     }
-    float add = 技能结算add(g, 83);
-    float xs = 技能结算xs(g, 82);
+    float add = 技能结算add(g, 效果码::庆典系数);
+    float xs = 技能结算xs(g, 效果码::庆典黄金);
     if (!std::isfinite(add)) add = 0;
     if (!std::isfinite(xs)) xs = 1;
     const float base = std::clamp(2.f + add, 1.1f, 10.f);
@@ -108,7 +109,7 @@ bool 开始庆典(int x, bool free, float dt) {
     o->jc->庆典次数 += 1;
     o->jc->当前庆典 = x;
     o->jc->操作次数 += 1;
-    o->st->庆典t = 技能结算(g, 81, dt);
+    o->st->庆典t = 技能结算(g, 效果码::庆典时长, dt);
     if (x == 3) {
         for (城* c : o->listC)
             if (c && c->S && c->S->所属 == o->player) c->S->荒废 = std::max(0, c->S->荒废 - 1000);

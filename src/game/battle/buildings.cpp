@@ -6,9 +6,10 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "game/battle/battle_hud.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
-#include "game/battle/battle_hud.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
 #include "records/text_tables.h"
 
@@ -108,7 +109,7 @@ bool 建筑规则::造建筑(城& c, Building& bd, bool 显示) {
         hudcall::提示("在" + c.S->nameX + "花费" + std::to_string(p) + "金建造了" + name, 3);
     }
     建筑瞬发(c, bd.id);
-    触发处理(50, g, &c, nullptr, nullptr, nullptr, 0, 0);
+    触发处理(条件码::建成建筑, g, &c, nullptr, nullptr, nullptr, 0, 0);
     if (已选(c) && hudcall::城市信息展开()) {
         建筑花费(c);
         hudcall::显示建筑(c);
@@ -153,7 +154,7 @@ void 建筑规则::技能免费建筑(城& c, Person& p) {
         for (const auto& e : *j->效果s) {
             if (!e || e->l.Count() < 1) continue;
             const float x = (*e->l)[0];
-            if (e->id == 31 && !禁建()) {
+            if (e->id == 效果码::攻占建筑 && !禁建()) {
                 if (!c.S->Bds) 初始(c, 0);
                 for (const auto& bd : *c.S->Bds) {
                     if (!bd || bd->level != 0) continue;
@@ -163,13 +164,14 @@ void 建筑规则::技能免费建筑(城& c, Person& p) {
                         刷新建筑列表(c);
                     }
                 }
-            } else if (e->id == 32 && !禁兵) {
+            } else if (e->id == 效果码::攻占兵营 && !禁兵) {
                 for (int t = 0; t < static_cast<int>(文字::兵种.size()); ++t) {
                     if (t == c.S->兵种) continue;
                     const float w = 满足(*j, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, t);
                     if (w > 0 && Random::Value() < w * x) {
                         c.S->兵种 = t;
-                        if (已选(c)) hudcall::兵种label(std::string(文字::兵种[static_cast<size_t>(t)]) + "营");
+                        if (已选(c))
+                            hudcall::兵种label(std::string(文字::兵种[static_cast<size_t>(t)]) + "营");
                     }
                 }
             }

@@ -8,10 +8,10 @@
 #include <limits>
 
 #include "engine/core/random.h"
-#include "game/battle/battle_hud.h"
 #include "engine/sdl/components.h"
 #include "game/battle/art_paths.h"
 #include "game/battle/battle_hooks.h"
+#include "game/battle/battle_hud.h"
 #include "game/battle/global.h"
 #include "records/text_tables.h"
 #include "records/tool.h"

@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "engine/core/time.h"
+#include "game/battle/battle_rules.h"
 #include "game/battle/city.h"
 #include "game/battle/faction.h"
 #include "game/battle/faction_row.h"
 #include "game/battle/global.h"
-#include "game/battle/battle_rules.h"
 #include "records/tool.h"
 
 namespace fh {
@@ -373,14 +373,13 @@ void Ai进攻处理(城& c, int yj, bool 强制) {
 }
 
 void Ai进攻处理3(城& c, int yj, 国x& g) {
-    全局* o = O();
     城Data& s = *c.S;
     const bool 禁空 = g.城数 >= g.max;
     if (s.前线 != 0) {
         Ai建筑处理(c);
     } else if (城* t = 寻找相邻进攻目标3(c, yj, 禁空)) {
-        const bool 可施放 = t->S->所属 != 0 && g.自动jn && g.自动jn->效果s && g.自动jn->效果s.Count() >= 1 &&
-                            g.技能cd <= 0;
+        const bool 可施放 =
+            t->S->所属 != 0 && g.自动jn && g.自动jn->效果s && g.自动jn->效果s.Count() >= 1 && g.技能cd <= 0;
         if (可施放) {
             技能br(*g.自动jn, *t, g);
             g.技能cd = 15;

@@ -12,6 +12,7 @@
 #include "game/battle/battle_hooks.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
 #include "records/tool.h"
 
@@ -89,7 +90,7 @@ float 城::技能结算建筑(const Person& p, const Building& bd, float x) {
         for (const auto& j : *p.lj) {
             if (!j || !j->效果s) continue;
             for (const auto& e : *j->效果s) {
-                if (!e || e->id != 7 || !e->百分比 || !有量(*e)) continue;
+                if (!e || e->id != 效果码::建筑花费 || !e->百分比 || !有量(*e)) continue;
                 if (e->l.Count() >= 2 && (*e->l)[1] != static_cast<float>(bd.id)) continue;
                 const float w = 满足(*j, S->所属, 0, this, nullptr, nullptr, nullptr, &bd, -1);
                 if (w != 0) pct += w * (*e->l)[0];
@@ -97,7 +98,7 @@ float 城::技能结算建筑(const Person& p, const Building& bd, float x) {
         }
     }
     float v = std::max(pct, 0.0f) * x;
-    if (S->buffs.Count() > 0) v = Hooks().区域->Buff技能结算(*this, 7, v);
+    if (S->buffs.Count() > 0) v = Hooks().区域->Buff技能结算(*this, 效果码::建筑花费, v);
     return v;
 }
 
@@ -125,7 +126,7 @@ void 城::产率计算() {
     // A faction not seen yet keeps the rates it got once.
     if (s.人口增长 != 0 && !g.暴露) return;
 
-    const int b = std::clamp(存(技能结算(g, 23, static_cast<float>(s.荒废))), 0, k荒废max);
+    const int b = std::clamp(存(技能结算(g, 效果码::荒废惩罚, static_cast<float>(s.荒废))), 0, k荒废max);
     const float 荒 = static_cast<float>(b) / k荒废max;
 
     if (b >= 5000) {
@@ -133,12 +134,12 @@ void 城::产率计算() {
     } else {
         s.税金 = s.人口 / 1000;
         if (有建筑(k市场) > 0) s.税金 = 存(s.税金 * 1.5);
-        s.税金 = 存(技能结算(g, 5, static_cast<float>(s.税金)));
+        s.税金 = 存(技能结算(g, 效果码::城市税收, static_cast<float>(s.税金)));
         s.税金 = 存(g.规模税率 * ((1 - 2 * 荒) * static_cast<float>(s.税金)));
     }
 
     s.征兵速率 = s.人口 / 200;
-    s.实际人口上限 = 存(技能结算(g, 4, static_cast<float>(s.人口上限)));
+    s.实际人口上限 = 存(技能结算(g, 效果码::人口上限, static_cast<float>(s.人口上限)));
 
     const int mode = o->mode ? o->mode->人口mode : 1;
     if (mode == 0) {
@@ -164,11 +165,11 @@ void 城::产率计算() {
         }
     }
 
-    s.人口增长 = 存(技能结算(g, 3, static_cast<float>(s.人口增长)));
-    s.实际max = std::min(存(技能结算(g, 2, static_cast<float>(s.基础max))), k实际max上限);
-    s.实际城防回复 = 存(技能结算(g, 57, static_cast<float>(s.基础城防回复)));
+    s.人口增长 = 存(技能结算(g, 效果码::人口增长, static_cast<float>(s.人口增长)));
+    s.实际max = std::min(存(技能结算(g, 效果码::兵力上限, static_cast<float>(s.基础max))), k实际max上限);
+    s.实际城防回复 = 存(技能结算(g, 效果码::城防回复, static_cast<float>(s.基础城防回复)));
 
-    s.征兵速率 = 存(技能结算(g, 1, static_cast<float>(s.征兵速率)));
+    s.征兵速率 = 存(技能结算(g, 效果码::征兵速度, static_cast<float>(s.征兵速率)));
     if (有建筑(k校场) > 0) s.征兵速率 = 存(s.征兵速率 * 1.25);
     s.征兵速率 = 存(static_cast<double>(s.征兵速率 * g.规模税率));
 
@@ -285,7 +286,7 @@ void 城::荒废回复() {
         return;
     }
     const 国x* g = 全局::O ? 全局::O->Gx(s.所属) : nullptr;
-    const int step = g ? 存(技能结算(*g, 21, 100)) : 100;
+    const int step = g ? 存(技能结算(*g, 效果码::荒废恢复, 100)) : 100;
     s.荒废 = std::clamp(存(int64_t{s.荒废} - step), 0, k荒废max);
     s.荒废t = -3;
 }

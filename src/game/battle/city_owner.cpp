@@ -6,12 +6,13 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/battle/art_paths.h"
+#include "game/battle/battle_hud.h"
 #include "game/battle/city.h"
 #include "game/battle/commands.h"
 #include "game/battle/faction.h"
 #include "game/battle/global.h"
-#include "game/battle/battle_hud.h"
 #include "game/battle/troop.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
 #include "records/tool.h"
 
@@ -88,8 +89,8 @@ void 城::变更所属(int 所属) {
         Add关系(*go, 所属, -1000, 0);
         同仇回馈(*gn, go->id, 500);
     }
-    触发处理g(51, gn, go, this, nullptr, nullptr, nullptr, 0, 0);
-    触发处理g(52, go, gn, this, nullptr, nullptr, nullptr, 0, 0);
+    触发处理g(条件码::攻占城市, gn, go, this, nullptr, nullptr, nullptr, 0, 0);
+    触发处理g(条件码::失去城市, go, gn, this, nullptr, nullptr, nullptr, 0, 0);
 
     S->出兵间隔t = 0;
     S->出兵冷却ai = 0;

@@ -3,13 +3,14 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "game/battle/battle_hud.h"
+#include "game/battle/battle_rules.h"
 #include "game/battle/city.h"
 #include "game/battle/faction.h"
 #include "game/battle/global.h"
-#include "game/battle/battle_hud.h"
-#include "game/battle/battle_rules.h"
 #include "game/battle/troop.h"
 #include "game/skills/person_rules.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
 #include "records/difficulty.h"
 #include "records/text_tables.h"
@@ -182,7 +183,7 @@ void 全局::每年处理() {
     for (const int2& r : ranking) {
         国x* g = Gx(r.i1);
         if (!g) continue;
-        触发处理(55, g, nullptr, nullptr, nullptr, nullptr, 0, 0);
+        触发处理(条件码::每年, g, nullptr, nullptr, nullptr, nullptr, 0, 0);
         if (g->id == player || !g->p) continue;
         if (战役模式 != 3) {
             升级各属性(*g->p, gain, nullptr);
@@ -190,7 +191,7 @@ void 全局::每年处理() {
             城* capital = g->都城 >= 0 ? 城::由id(g->都城) : nullptr;
             if (!capital) continue;
             capital->S->兵力 = 加(capital->S->兵力, 500LL * 难度 + 2000);
-            if (get技能X(*g->p, 266, true)) {
+            if (get技能X(*g->p, 效果码::猎犬, true)) {
                 const int n = Tool::SaturateToInt(int64_t{1000} * 难度 + 2000);
                 城* target = 随机玩家城();
                 if (!target) continue;

@@ -7,9 +7,9 @@
 
 #include "engine/core/physics/trigger_world.h"
 #include "engine/sdl/components.h"
+#include "game/battle/battle_hud.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
-#include "game/battle/battle_hud.h"
 #include "game/battle/troop.h"
 #include "records/player_data.h"
 #include "records/tool.h"

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/battle/battle_hud.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
-#include "game/battle/battle_hud.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
 #include "records/tool.h"
 
@@ -277,14 +278,14 @@ void 全局::断盟All(int a) {
 }
 
 void 全局::盟友技能404(int 所属) {
-    const List<float> l = get技能X(404, 所属, true);
+    const List<float> l = get技能X(效果码::接管城市, 所属, true);
     if (l.Count() < 2) return;
     const float v = (*l)[1];
     if (!(v > 0)) return;
     auto j = New<技能>();
     j->id = 9000;
     j->x = v;
-    j->效果s->push_back(New<效果>(1, true, std::initializer_list<float>{v}));
+    j->效果s->push_back(New<效果>(效果码::征兵速度, true, std::initializer_list<float>{v}));
     const 国x* g = Gx(所属);
     if (!g || !g->同盟) return;
     for (int id : *g->同盟) {

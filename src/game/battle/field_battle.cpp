@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "game/battle/troop_detail.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
 #include "records/tool.h"
 
@@ -63,24 +64,24 @@ troop_detail::系数 troop_detail::战斗系数(const 一方& X, const 一方& Y
                                           float 乘) {
     系数 out;
     List<float> fixed;
-    if (X.可查 && 有xzb(X.所属)) fixed = 首列(89, X.所属);
-    if (!fixed && Y.可查 && 有xzb(Y.所属)) fixed = 首列(90, Y.所属);
+    if (X.可查 && 有xzb(X.所属)) fixed = 首列(效果码::固定战斗力, X.所属);
+    if (!fixed && Y.可查 && 有xzb(Y.所属)) fixed = 首列(效果码::敌固定战斗力, Y.所属);
     if (fixed) {
         out.v = 定值(fixed);
     } else {
-        out.v = r * 0.25f + 0.875f + X.T(加成码) + X.T(51) + 庆典;
-        const float ch = X.T(61) + Y.T(87);
+        out.v = r * 0.25f + 0.875f + X.T(加成码) + X.T(效果码::战斗力) + 庆典;
+        const float ch = X.T(效果码::暴击率) + Y.T(效果码::受暴击率);
         if (Random::Value() < ch) {
-            float k = (X.T(62) + 1.5f) * (Y.T(88) + 1);
+            float k = (X.T(效果码::暴击伤害) + 1.5f) * (Y.T(效果码::受暴击伤害) + 1);
             if (ch > 1)
-                if (List<float> L85 = 首列(85, X.所属)) k += (ch - 1) * (*L85)[0];
+                if (List<float> L85 = 首列(效果码::溢出暴击, X.所属)) k += (ch - 1) * (*L85)[0];
             out.v *= std::max(k, 0.f);
             out.暴击 = true;
         }
         out.v *= 乘;
     }
     if (Y.可查 && 有xzb(Y.所属))
-        if (List<float> L93 = 首列(93, Y.所属); L93 && out.v > (*L93)[0]) out.v = (*L93)[0];
+        if (List<float> L93 = 首列(效果码::敌战斗力上限, Y.所属); L93 && out.v > (*L93)[0]) out.v = (*L93)[0];
     return out;
 }
 
@@ -112,7 +113,7 @@ void troop_detail::加金(国x* g, double x) {
 float 兵::技能战力(int id, int 所属1, int 所属2, 兵* b1, 兵* b2, 城* c1, 城* c2) {
     std::optional<float> a = troop_detail::百分比系数(id, 所属1, 所属2, c1, c2, b1, b2);
     if (!a) return 0;
-    if (id == 51 || id == 56) *a += 0.01f * 势力(所属1)->属性x(1, true);
+    if (id == 效果码::战斗力 || id == 效果码::移动速度) *a += 0.01f * 势力(所属1)->属性x(1, true);
     float buff = 1;
     if (c1 && c1->S && c1->S->buffs.Count() > 0) buff = Hooks().区域->Buff技能结算xs(*c1, id);
     return buff * (std::max(*a, 0.f) - 1);
@@ -133,7 +134,7 @@ void 兵::野战处理(兵* b) {
         const int cA = A.S->所属 == 0 ? 1 : gA->城数;
         const int cB = A.S->所属 == 0 ? 1 : gB->城数;
         auto 斩 = [&](兵& w, 兵& l, int cL, int cW) {
-            const List<float> L = get技能X(402, w.S->所属, true);
+            const List<float> L = get技能X(效果码::野战秒杀, w.S->所属, true);
             if (L.Count() < 2 || !(static_cast<float>(cL) - (*L)[0] >= static_cast<float>(cW)) ||
                 !(Random::Value() < (*L)[1]))
                 return false;
@@ -156,8 +157,8 @@ void 兵::野战处理(兵* b) {
     };
     const troop_detail::一方 sA = 方(A, B), sB = 方(B, A);
     auto 庆典 = [&](const 兵& X) { return X.S->所属 == O->player && O->jc->当前庆典 == 2 ? 0.25f : 0.f; };
-    const troop_detail::系数 kA = troop_detail::战斗系数(sA, sB, rA, 54, 庆典(A));
-    const troop_detail::系数 kB = troop_detail::战斗系数(sB, sA, rB, 54, 庆典(B));
+    const troop_detail::系数 kA = troop_detail::战斗系数(sA, sB, rA, 效果码::野战战斗力, 庆典(A));
+    const troop_detail::系数 kB = troop_detail::战斗系数(sB, sA, rB, 效果码::野战战斗力, 庆典(B));
     float a = kA.v, c = kB.v;
 
     if (!O->mode->禁止兵种) {
@@ -189,32 +190,34 @@ void 兵::野战处理(兵* b) {
         A.HurtXby(nA - LA, &B, 1);
         // A winner that lost every man is gone; nothing comes back to it.
         if (!A.S->dying)
-            加兵(A, static_cast<double>(R(A, B, 63)) * LA + static_cast<double>(R(A, B, 64)) * nB);
+            加兵(A, static_cast<double>(R(A, B, 效果码::胜后回复)) * LA +
+                        static_cast<double>(R(A, B, 效果码::胜后吸收)) * nB);
         B.DieXby(&A, 1);
         LB = nB;
         if (gA->行在 == A.S->id) {
             gA->王血 -= Tool::SaturateToInt(gA->王血 / f);
             A.王血变();
-            触发处理(56, gA, nullptr, nullptr, &A, &B, 0, 0);
-            触发处理(60, gA, nullptr, nullptr, &A, &B, 0, 0);
+            触发处理(条件码::亲征歼敌, gA, nullptr, nullptr, &A, &B, 0, 0);
+            触发处理(条件码::领袖获胜, gA, nullptr, nullptr, &A, &B, 0, 0);
         }
         if (领B) gB->王血 = 0;
-        触发处理(57, gA, nullptr, nullptr, &A, &B, 0, 0);
+        触发处理(条件码::歼敌, gA, nullptr, nullptr, &A, &B, 0, 0);
     } else if (f < 1) {
         LB = Tool::SaturateToInt(std::ceil(f * nB));
         B.HurtXby(nB - LB, &A, 1);
         if (!B.S->dying)
-            加兵(B, static_cast<double>(R(B, A, 63)) * LB + static_cast<double>(R(B, A, 64)) * nA);
+            加兵(B, static_cast<double>(R(B, A, 效果码::胜后回复)) * LB +
+                        static_cast<double>(R(B, A, 效果码::胜后吸收)) * nA);
         A.DieXby(&B, 1);
         LA = nA;
         if (领A) gA->王血 = 0;
         if (gB->行在 == B.S->id) {
             gB->王血 -= Tool::SaturateToInt(f * gB->王血);
             B.王血变();
-            触发处理(56, gB, nullptr, nullptr, &B, &A, 0, 0);
-            触发处理(60, gB, nullptr, nullptr, &B, &A, 0, 0);
+            触发处理(条件码::亲征歼敌, gB, nullptr, nullptr, &B, &A, 0, 0);
+            触发处理(条件码::领袖获胜, gB, nullptr, nullptr, &B, &A, 0, 0);
         }
-        触发处理(57, gB, nullptr, nullptr, &B, &A, 0, 0);
+        触发处理(条件码::歼敌, gB, nullptr, nullptr, &B, &A, 0, 0);
     } else {
         B.DieXby(&A, 1);
         A.DieXby(&B, 1);
@@ -227,17 +230,17 @@ void 兵::野战处理(兵* b) {
 
     if (LB >= 1000 && kA.暴击) {
         gA->有效暴击 += 1;
-        触发处理(58, gA, nullptr, nullptr, &A, &B, 0, 0);
+        触发处理(条件码::大暴击, gA, nullptr, nullptr, &A, &B, 0, 0);
     }
     if (LA >= 1000 && kB.暴击) {
         gB->有效暴击 += 1;
-        触发处理(58, gB, nullptr, nullptr, &B, &A, 0, 0);
+        触发处理(条件码::大暴击, gB, nullptr, nullptr, &B, &A, 0, 0);
     }
 
-    troop_detail::加金(gB, static_cast<double>(sB.T(66)) * LA);
-    troop_detail::加金(gA, static_cast<double>(sA.T(66)) * LB);
-    troop_detail::加金(gB, static_cast<double>(sB.T(65)) * LB);
-    troop_detail::加金(gA, static_cast<double>(sA.T(65)) * LA);
+    troop_detail::加金(gB, static_cast<double>(sB.T(效果码::杀伤换金)) * LA);
+    troop_detail::加金(gA, static_cast<double>(sA.T(效果码::杀伤换金)) * LB);
+    troop_detail::加金(gB, static_cast<double>(sB.T(效果码::损失换金)) * LB);
+    troop_detail::加金(gA, static_cast<double>(sA.T(效果码::损失换金)) * LA);
 }
 
 }  // namespace fh

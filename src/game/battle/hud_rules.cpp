@@ -10,14 +10,15 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "game/battle/battle_rules.h"
 #include "game/battle/city.h"
 #include "game/battle/commands.h"
 #include "game/battle/faction.h"
 #include "game/battle/global.h"
 #include "game/battle/input.h"
-#include "game/battle/battle_rules.h"
 #include "game/battle/troop.h"
 #include "game/skills/person_rules.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
 #include "game/skills/skill_pool.h"
 #include "game/skills/skill_template.h"
@@ -452,7 +453,7 @@ void HudRules::叠加奖励(int n) {
     const Ref<技能> j = (*o->lj)[static_cast<size_t>(n)];
     国x* g = o->Gx(o->player);
     if (!j || !g) return;
-    if (!触发处理1(*j, 54, g, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0)) {
+    if (!触发处理1(*j, 条件码::立即奖励, g, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0)) {
         设置计数基线(*j, o->player);
         if (Person* p = g->p.get()) {
             if (!p->lj) p->lj = List<Ref<技能>>::New();
@@ -474,7 +475,7 @@ void HudRules::叠加奖励(int n) {
     o->jc->已用将印刷新 = 0;
     技能按钮显示();
     o->lj->clear();
-    触发处理(62, g, nullptr, nullptr, nullptr, nullptr, 0, 0);
+    触发处理(条件码::获得技能, g, nullptr, nullptr, nullptr, nullptr, 0, 0);
     倍速复位();
 }
 

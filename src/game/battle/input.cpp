@@ -8,10 +8,10 @@
 #include "engine/sdl/components.h"
 #include "engine/sdl/stage.h"
 #include "engine/widgets/ui_layer.h"
+#include "game/battle/battle_hud.h"
 #include "game/battle/city.h"
 #include "game/battle/faction_row.h"
 #include "game/battle/global.h"
-#include "game/battle/battle_hud.h"
 
 namespace fh {
 

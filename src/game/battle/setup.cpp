@@ -9,14 +9,15 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/sdl/components.h"
+#include "game/battle/battle_hud.h"
 #include "game/battle/city.h"
 #include "game/battle/faction.h"
 #include "game/battle/global.h"
 #include "game/battle/input.h"
-#include "game/battle/battle_hud.h"
 #include "game/battle/road.h"
 #include "game/battle/troop.h"
 #include "game/skills/person_rules.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
 #include "game/skills/skill_pool.h"
 #include "records/difficulty.h"
@@ -148,8 +149,8 @@ void 试炼特质设置(全局& o, int k, 城& c, 城& door, int traitId) {
             break;
         case 6015: {
             // Builds walls on every capture.
-            auto j = New<技能>(9001, 0.f, New<效果>(107, true, std::initializer_list<float>{5}),
-                               New<条件>(51, true, 0, 0));
+            auto j = New<技能>(9001, 0.f, New<效果>(效果码::免费建筑, true, std::initializer_list<float>{5}),
+                               New<条件>(条件码::攻占城市, true, 0, 0));
             g.p->lj->push_back(j);
             建城墙(c);
             c.S->城防 = c.S->最大城防;
@@ -415,7 +416,7 @@ void 全局::势力确定初始化(bool td) {
 }
 
 void 全局::技能结算开局总(int 所属) {
-    触发处理(53, Gx(所属), nullptr, nullptr, nullptr, nullptr, 0, 0);
+    触发处理(条件码::开局, Gx(所属), nullptr, nullptr, nullptr, nullptr, 0, 0);
     盟友技能404(所属);
 }
 
@@ -544,8 +545,8 @@ Ref<Person> 全局::内置领袖() {
     auto p = New<Person>();
     p->NameX = Str(文字::将名.back());
     p->mode = 1;
-    p->lj->push_back(
-        New<技能>(8, 0.5f, New<效果>(52, true, std::initializer_list<float>{0.25f}), Ref<条件>()));
+    p->lj->push_back(New<技能>(
+        8, 0.5f, New<效果>(效果码::攻城战斗力, true, std::initializer_list<float>{0.25f}), Ref<条件>()));
     return p;
 }
 

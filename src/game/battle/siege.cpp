@@ -3,6 +3,7 @@
 
 #include "engine/core/random.h"
 #include "game/battle/troop_detail.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
 #include "records/tool.h"
 
@@ -42,7 +43,7 @@ void 兵::攻城处理(城* c) {
 
     // Empty-city ruse (401): a stronger attacker is sent home unharmed.
     if (O->st->Skill空城 == 0 && m < n) {
-        const List<float> L = get技能X(401, C.所属, true);
+        const List<float> L = get技能X(效果码::守城退敌, C.所属, true);
         if (L.Count() >= 2 && (*L)[0] * static_cast<float>(n) > static_cast<float>(m) &&
             Random::Value() < (*L)[1]) {
             全局::漂浮文字("空", c->position(), 1.2f, 1.5f);
@@ -83,14 +84,14 @@ void 兵::攻城处理(城* c) {
         const int 守方 = C.所属;
 
         const float 攻庆 = 攻方 == O->player && O->jc->当前庆典 == 2 ? 0.25f : 0.f;
-        const troop_detail::系数 kb = troop_detail::战斗系数(sA, sD, rA, 52, 攻庆);
+        const troop_detail::系数 kb = troop_detail::战斗系数(sA, sD, rA, 效果码::攻城战斗力, 攻庆);
         float b = kb.v;
         攻暴 = kb.暴击;
 
         // The defender; fortification multiplies its own coefficient, not a fixed one.
         const float 守庆 = 守方 == O->player && O->jc->当前庆典 == 3 ? 0.4f : 0.f;
         const float 坚 = C.坚城 != 0 ? static_cast<float>(C.坚城 / 100 + 1) : 1.f;
-        const troop_detail::系数 kd = troop_detail::战斗系数(sD, sA, rD, 53, 守庆, 坚);
+        const troop_detail::系数 kd = troop_detail::战斗系数(sD, sA, rD, 效果码::守城战斗力, 守庆, 坚);
         const float d = kd.v;
         守暴 = kd.暴击;
 
@@ -102,7 +103,8 @@ void 兵::攻城处理(城* c) {
         const double e = std::max(b, 0.01f);
         const double d1 = std::max(d, 0.01f);
 
-        const double w = std::max(((C.类型 == 1 ? 1.4 : 1.0) + sD.T(58)) * (sA.T(60) + 1.0), 0.0);
+        const double w = std::max(
+            ((C.类型 == 1 ? 1.4 : 1.0) + sD.T(效果码::城防效果)) * (sA.T(效果码::攻城时城防) + 1.0), 0.0);
         const bool 领A = gA->行在 == T.S->id;
         const bool 都D = gD->都城 == C.id;
         const double G = 领A ? gA->王血 : 0;
@@ -127,11 +129,11 @@ void 兵::攻城处理(城* c) {
         if (h < 1) {
             const int q = Tool::SaturateToInt(h * m);
             记损(n, q);
-            加荒废(C, S0(22, 攻方, 守方) + 1, q, 20000, 5);
+            加荒废(C, S0(效果码::造成荒废, 攻方, 守方) + 1, q, 20000, 5);
             C.荒废t = -5;
             C.城防 -= Tool::SaturateToInt(h * a);
-            C.兵力 = 加(m - q, static_cast<double>(S0(63, 守方, 攻方)) * q +
-                                   static_cast<double>(S0(64, 守方, 攻方)) * n);
+            C.兵力 = 加(m - q, static_cast<double>(S0(效果码::胜后回复, 守方, 攻方)) * q +
+                                   static_cast<double>(S0(效果码::胜后吸收, 守方, 攻方)) * n);
             if (领A) gA->王血 = 0;
             if (都D) {
                 gD->王血 -= Tool::SaturateToInt(h * gD->王血);
@@ -141,10 +143,10 @@ void 兵::攻城处理(城* c) {
             攻克 = true;
             const int r = Tool::SaturateToInt(n / h);
             记损(r, m);
-            加荒废(C, S0(22, 攻方, 守方) + 1, m, 30000, 300);
+            加荒废(C, S0(效果码::造成荒废, 攻方, 守方) + 1, m, 30000, 300);
 
             // Flight (405): part of the garrison and the people leave before the city falls.
-            if (const List<float> L = get技能X(405, 守方, true); L.Count() >= 1) {
+            if (const List<float> L = get技能X(效果码::城破逃亡, 守方, true); L.Count() >= 1) {
                 int pop = 0;
                 if (L.Count() >= 2 && (*L)[1] > 0)
                     pop = std::max(std::min({C.人口 - 1000, C.人口 / 2, Tool::SaturateToInt((*L)[1])}), 0);
@@ -154,17 +156,17 @@ void 兵::攻城处理(城* c) {
             if (都D) gD->王血 = 0;
             C.兵力 = C.新进兵力 = n - r;
             C.新进t = 0;
-            C.兵力 = 加(C.兵力, static_cast<double>(S0(64, 攻方, 守方)) * m +
-                                    static_cast<double>(S0(63, 攻方, 守方)) * r);
+            C.兵力 = 加(C.兵力, static_cast<double>(S0(效果码::胜后吸收, 攻方, 守方)) * m +
+                                    static_cast<double>(S0(效果码::胜后回复, 攻方, 守方)) * r);
             if (!换关) c->变更所属(攻方);
             C.荒废t = -10;
             C.城防 -= std::max(a, 0);
         }
 
-        troop_detail::加金(gD, static_cast<double>(S0(66, 守方, 攻方)) * A_loss);
-        troop_detail::加金(gA, static_cast<double>(S0(66, 攻方, 守方)) * D_loss);
-        troop_detail::加金(gD, static_cast<double>(S0(65, 守方, 攻方)) * D_loss);
-        troop_detail::加金(gA, static_cast<double>(S0(65, 攻方, 守方)) * A_loss);
+        troop_detail::加金(gD, static_cast<double>(S0(效果码::杀伤换金, 守方, 攻方)) * A_loss);
+        troop_detail::加金(gA, static_cast<double>(S0(效果码::杀伤换金, 攻方, 守方)) * D_loss);
+        troop_detail::加金(gD, static_cast<double>(S0(效果码::损失换金, 守方, 攻方)) * D_loss);
+        troop_detail::加金(gA, static_cast<double>(S0(效果码::损失换金, 攻方, 守方)) * A_loss);
         if (D_loss >= 1000 && 攻暴) gA->有效暴击 += 1;
         if (A_loss >= 1000 && 守暴) gD->有效暴击 += 1;
     }
@@ -188,7 +190,7 @@ void 兵::攻城处理(城* c) {
             gA->行在 = -1;
             gA->都城 = C.id;
             c->王血变();
-            触发处理(60, gA, nullptr, c, &T, nullptr, 0, 0);
+            触发处理(条件码::领袖获胜, gA, nullptr, c, &T, nullptr, 0, 0);
         }
     } else {
         寻找新都();

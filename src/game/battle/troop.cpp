@@ -5,6 +5,7 @@
 
 #include "engine/core/physics/trigger_world.h"
 #include "game/battle/troop_detail.h"
+#include "game/skills/skill_codes.h"
 #include "records/tool.h"
 
 namespace fh {
@@ -53,7 +54,7 @@ void 兵::兵变化() {
     float 速度 = 1;
     if (全局::O && S->兵种 >= 0 && S->兵种 < static_cast<int>(全局::O->listBZ.size()))
         速度 = 全局::O->listBZ[static_cast<size_t>(S->兵种)].速度;
-    S->speed = (1 + 技能战力(56, S->所属, 0, this, nullptr, nullptr, nullptr)) * 速度;
+    S->speed = (1 + 技能战力(效果码::移动速度, S->所属, 0, this, nullptr, nullptr, nullptr)) * 速度;
     if (全局::O && S->所属 == 全局::O->player && 全局::O->jc->当前庆典 == 2) S->speed *= 1.8f;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "game/battle/terrain.h"
 #include "game/battle/troop_detail.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
 #include "records/tool.h"
 
@@ -49,7 +50,7 @@ void 地形伤害(兵& b, const 地形& z) {
     if (b.S->兵种 == 5 && z.terrain == 4) return;
     if (!(Random::Value() < z.概率)) return;
 
-    const float F = b.技能地形(55, b.S->所属, &b);
+    const float F = b.技能地形(效果码::地形损耗, b.S->所属, &b);
     const float d = b.出发 ? Vec3::Distance(b.出发->position(), b.position()) : 0.f;
     float f = (d / 10 + 0.8f) * F;
     if (b.目标 && b.目标->S->所属 == b.S->所属) f /= 2;
@@ -86,7 +87,7 @@ void 兵::OnTriggerEnter(GameObject& other) {
                 突围 = b->突围 = false;
                 return;
             }
-            if (首值胜出(270, S->所属) || 首值胜出(270, b->S->所属)) {
+            if (首值胜出(效果码::免野战, S->所属) || 首值胜出(效果码::免野战, b->S->所属)) {
                 突围 = b->突围 = true;
                 return;
             }
@@ -130,7 +131,7 @@ void 兵::对城碰撞处理(城* c) {
         return;
     }
     if (c != 目标) return;
-    if (首值胜出(404, S->所属)) {
+    if (首值胜出(效果码::接管城市, S->所属)) {
         全局::漂浮文字("夺", c->position(), 1.2f, 1.5f);
         c->S->兵力 = Tool::SaturateToInt(static_cast<int64_t>(c->S->兵力) + n);
         c->变更所属(S->所属);

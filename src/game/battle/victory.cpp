@@ -2,12 +2,13 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "game/battle/battle_hud.h"
 #include "game/battle/city.h"
 #include "game/battle/faction.h"
 #include "game/battle/global.h"
-#include "game/battle/battle_hud.h"
 #include "game/battle/troop.h"
 #include "game/skills/person_rules.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
 #include "records/profile.h"
 #include "records/tool.h"
@@ -35,7 +36,7 @@ bool 全局::灭国检测(int id) {
     if (国x* killer = g->凶手id != 0 ? Gx(g->凶手id) : nullptr) {
         killer->灭国 += 1;
         hudcall::提示((G(killer->id) ? G(killer->id)->nameX : std::string()) + "消灭了" + name + "!", 3);
-        触发处理(59, killer, nullptr, nullptr, nullptr, nullptr, 0, 0);
+        触发处理(条件码::灭国, killer, nullptr, nullptr, nullptr, nullptr, 0, 0);
     } else {
         hudcall::提示(name + "势力灭亡了!", 3);
     }
@@ -43,12 +44,12 @@ bool 全局::灭国检测(int id) {
     if (战役模式 == 3 && id != player && !已分胜负()) {
         jc->胜利进度s += 1;
         if (g->p) {
-            const List<float> l = get技能X(*g->p, 267, true);
+            const List<float> l = get技能X(*g->p, 效果码::败后进度, true);
             if (l.Count() > 0) jc->胜利进度s += Tool::RandomRound((*l)[0]);
         }
         hudcall::进度更改();
         st->奖励延迟 -= 60;
-        if (g->p && get技能X(*g->p, 268, true)) {
+        if (g->p && get技能X(*g->p, 效果码::败后奖励, true)) {
             auto pd = LoadPlayerData();
             if (pd && *pd) {
                 (*pd)->exp = Tool::SaturateToInt(static_cast<int64_t>((*pd)->exp) + int64_t{50} * 难度 + 200);
@@ -90,7 +91,7 @@ int 全局::判断失败() const {
     for (城* c : listC)
         if (c && c->S && c->active() && c->S->所属 == player) ++n;
     if (n > 0) return n;
-    const List<float> l = get技能X(45, player, true);
+    const List<float> l = get技能X(效果码::有兵不败, player, true);
     if (l.Count() > 0 && (*l)[0] > 0)
         for (兵* b : listB)
             if (b && b->S && b->S->所属 == player) return 1;
@@ -169,7 +170,7 @@ void 全局::技能结算税率(int 所属) {
         for (const auto& j : *g->p->lj) {
             if (!j || !j->效果s) continue;
             for (const auto& xg : *j->效果s) {
-                if (!xg || xg->id != 6) continue;
+                if (!xg || xg->id != 效果码::直辖) continue;
                 // Conditions are read for the faction whose tax this is.
                 const float w = 满足(*j, 所属, 0, nullptr, nullptr, nullptr, nullptr, nullptr, -1);
                 if (w == 0) continue;

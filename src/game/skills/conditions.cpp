@@ -10,6 +10,7 @@
 #include "game/battle/faction.h"
 #include "game/battle/global.h"
 #include "game/battle/troop.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
 #include "records/text_tables.h"
 #include "records/tool.h"
@@ -180,52 +181,52 @@ float 满足(const 条件& t, int 所属, int 所属2, 城* c, 城* c2, 兵* b, 
 
     // Codes that read no faction.
     switch (code) {
-        case 0:
+        case 条件码::总是:
             return 1;
-        case 7:
+        case 条件码::有建筑:
             return c ? B(c->有建筑(x1) > 0) : 0;
-        case 8:
+        case 条件码::建筑种类:
             return bd ? B(bd->id == x1) : 0;
-        case 11:
-        case 12: {
-            const 兵* x = code == 11 ? b : b2;
+        case 条件码::我方地形:
+        case 条件码::敌方地形: {
+            const 兵* x = code == 条件码::我方地形 ? b : b2;
             if (!x || !x->S) return 0;
             int s = x->S->地形状态;
             return B(s == x1 || (x1 == -1 && s >= 1));
         }
-        case 15:
+        case 条件码::兵种对阵:
             return b && b2 && b->S && b2->S ? B(b->S->兵种 == x1 && b2->S->兵种 == x2) : 0;
-        case 16:
+        case 条件码::兵种地形:
             return b && b->S ? B((b->S->兵种 == x1 || x1 == -1) && b->S->地形状态 == x2) : 0;
-        case 17:
+        case 条件码::兵种对地形敌:
             return b && b2 && b->S && b2->S ? B((b->S->兵种 == x1 || x1 == -1) && b2->S->地形状态 == x2) : 0;
-        case 18:
+        case 条件码::我方兵种:
             return b && b->S ? B(b->S->兵种 == x1) : 0;
-        case 19:
+        case 条件码::敌方兵种:
             return b2 && b2->S ? B(b2->S->兵种 == x1) : 0;
-        case 20:
+        case 条件码::所在地形:
             return b && b->S ? B(b->S->地形状态 == x1) : 0;
-        case 21:
+        case 条件码::兵营:
             return B(兵种 == x1);
-        case 22:
+        case 条件码::战况:
             return 局势(x1, c != nullptr, c2 != nullptr, b != nullptr, b2 != nullptr);
-        case 24:
+        case 条件码::本城存量:
             return 城存量(c, x1);
-        case 25:
+        case 条件码::进度计数:
             return 计数25(x1, x2);
-        case 27:
+        case 条件码::部队:
             if (!b || !b->S) return 0;
             if (x1 == 1) return static_cast<float>(b->S->兵力 / 1000);
             if (x1 == 2) return b->S->speed;
             if (x1 == 3) return b->S->speed - 1;
             return 0;
-        case 29:
+        case 条件码::敌城存量:
             return 城存量(c2, x1);
-        case 32:
+        case 条件码::敌方势力:
             if (c2 && c2->S) return B(c2->S->所属 == x1);
             if (b2 && b2->S) return B(b2->S->所属 == x1);
             return 0;
-        case 40: {
+        case 条件码::庆典: {
             const ST* st = 时钟();
             const 进程* jc = 计数();
             if (!st) return 0;
@@ -235,25 +236,25 @@ float 满足(const 条件& t, int 所属, int 所属2, 城* c, 城* c2, 兵* b, 
             bool runs = st->庆典t > 0 && jc && jc->当前庆典 == x1;
             return B(正 ? runs : !runs);
         }
-        case 70:
-        case 71: {
-            if (code == 71 && x1 == 1) {
+        case 条件码::兵力比较:
+        case 条件码::优势比: {
+            if (code == 条件码::优势比 && x1 == 1) {
                 if (!b || !b2 || !b->S || !b2->S) return 0;
                 return 正 ? 比(b->S->speed, b2->S->speed) : 比(b2->S->speed, b->S->speed);
             }
-            if (code == 71 && x1 != 2) return 0;
+            if (code == 条件码::优势比 && x1 != 2) return 0;
             float own = 0;
             float opp = 0;
             if (!战力(b, c, own) || !战力(b2, c2, opp)) return 0;
-            if (code == 70) return B(正 ? own > opp : own < opp);
+            if (code == 条件码::兵力比较) return B(正 ? own > opp : own < opp);
             return 正 ? 比(own, opp) : 比(opp, own);
         }
-        case 99:
+        case 条件码::概率:
             return B(Random::Range(0, 100) < x1);
         default:
             break;
     }
-    if (code >= 50 && code <= 62) return 1;
+    if (code >= 条件码::建成建筑 && code <= 条件码::获得技能) return 1;
 
     // Codes that read the own faction.
     const 国x* g = 势力(所属);
@@ -263,36 +264,36 @@ float 满足(const 条件& t, int 所属, int 所属2, 城* c, 城* c2, 兵* b, 
     const float 时长 = st ? st->回合时长 : 0.0f;
     const float m = 时长 / 5;
     switch (code) {
-        case 1:
+        case 条件码::城数:
             return 正 ? std::min(static_cast<float>(x1), n) : std::max(0.0f, static_cast<float>(x1) - n);
-        case 2:
+        case 条件码::月数:
             return 正 ? std::min(static_cast<float>(x1), m) : std::max(0.0f, static_cast<float>(x1) - m);
-        case 3:
+        case 条件码::城数门槛:
             return B(正 ? g->城数 >= x1 : g->城数 <= x1);
-        case 4:
+        case 条件码::时间门槛:
             return B(正 ? 时长 >= 5.0f * static_cast<float>(x1) : 时长 <= 5.0f * static_cast<float>(x1));
-        case 5:
+        case 条件码::城数比:
             if (正) return (n + static_cast<float>(x2)) / std::max(static_cast<float>(x1), 0.5f);
             return static_cast<float>(x1) / std::max(n + static_cast<float>(x2), 0.5f);
-        case 6:
+        case 条件码::每城均分:
             return 1.0f / std::max(1.0f, n);
-        case 23:
+        case 条件码::势力计数:
             return 所属 >= 1 ? 计数23(*g, x1, x2) : 0.0f;
-        case 26:
+        case 条件码::领袖属性:
             if (x1 < 1 || !g->p || x1 > g->p->属性.Length()) return 0;
             return static_cast<float>((*g->p->属性)[static_cast<size_t>(x1 - 1)]);
-        case 41:
+        case 条件码::亲征:
             return b && b->S ? B(正 ? b->S->id == g->行在 : b->S->id != g->行在) : 0;
-        case 43:
+        case 条件码::首都:
             return c && c->S ? B(正 ? c->S->id == g->都城 : c->S->id != g->都城) : 0;
-        case 72: {
+        case 条件码::战损比: {
             float r = 比(static_cast<float>(g->kill), static_cast<float>(g->dead));
             float a = static_cast<float>(x1) / 100;
             return 正 ? r + a : a - r;
         }
-        case 81:
+        case 条件码::总量幂:
             return 幂(*g, x1, x2, 正);
-        case 124: {
+        case 条件码::本城门槛: {
             if (!c || !c->S) return 0;
             bool gt;
             switch (x1) {
@@ -322,16 +323,16 @@ float 满足(const 条件& t, int 所属, int 所属2, 城* c, 城* c2, 兵* b, 
     if (!o) return 0;
     const int d = g->城数 - o->城数;
     switch (code) {
-        case 13:
+        case 条件码::城数领先:
             if (正) return d >= 1 ? static_cast<float>(std::min(d, x1)) : 0.0f;
             return d < 0 ? static_cast<float>(std::min(-d, x1)) : 0.0f;
-        case 14:
+        case 条件码::领先门槛:
             return B(正 ? d >= x1 : -d >= x1);
-        case 42:
+        case 条件码::敌亲征:
             return b2 && b2->S ? B(正 ? b2->S->id == o->行在 : b2->S->id != o->行在) : 0;
-        case 44:
+        case 条件码::敌首都:
             return c2 && c2->S ? B(正 ? c2->S->id == o->都城 : c2->S->id != o->都城) : 0;
-        case 110: {
+        case 条件码::城数接近: {
             int lo = std::min(g->城数, o->城数);
             int t2 = x1 + (x2 != 0 ? lo / x2 : 0);
             int q = t2 != 0 ? std::abs(d) / t2 : 0;
@@ -365,7 +366,7 @@ bool 检测条件(const 国x& g, int id) {
 }
 
 int 计数基线(int code, int x1, int 所属) {
-    if (code == 25) {
+    if (code == 条件码::进度计数) {
         const 进程* jc = 计数();
         if (!jc) return 0;
         if (x1 == 1) return jc->已选奖励;
@@ -373,7 +374,7 @@ int 计数基线(int code, int x1, int 所属) {
         if (x1 == 3) return jc->技能次数;
         return 0;
     }
-    if (code != 23) return 0;
+    if (code != 条件码::势力计数) return 0;
     const 国x* g = 势力(所属);
     if (!g) return 0;
     switch (x1) {
@@ -399,7 +400,8 @@ int 计数基线(int code, int x1, int 所属) {
 void 设置计数基线(技能& j, int 所属) {
     if (!j.条件s) return;
     for (const auto& t : *j.条件s)
-        if (t && (t->id == 23 || t->id == 25)) t->x2 = 计数基线(t->id, t->x1, 所属);
+        if (t && (t->id == 条件码::势力计数 || t->id == 条件码::进度计数))
+            t->x2 = 计数基线(t->id, t->x1, 所属);
 }
 
 }  // namespace fh

@@ -1,6 +1,7 @@
 #include "game/skills/person_rules.h"
 
 #include "engine/core/random.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_pool.h"
 #include "records/text_tables.h"
 
@@ -86,8 +87,9 @@ void 判断属性加成(Person& p) {
         if (!j || !j->效果s) continue;
         for (auto& e : *j->效果s) {
             if (!e) continue;
-            if (e->id == 91 || e->id == 92) p.sxb = true;
-            if (e->id == 89 || e->id == 90 || e->id == 93) p.xzb = true;
+            if (e->id == 效果码::属性计入 || e->id == 效果码::属性效果) p.sxb = true;
+            if (e->id == 效果码::固定战斗力 || e->id == 效果码::敌固定战斗力 || e->id == 效果码::敌战斗力上限)
+                p.xzb = true;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/random.h"
+#include "game/skills/skill_codes.h"
 
 namespace fh {
 
@@ -98,7 +99,7 @@ List<Ref<条件>> OneCondition(const Ref<条件>& tj) {
     技能模板 t = Row(id, 3, w, true);
     t.name = std::move(name);
     t.效果s = EffectList(std::move(xgs));
-    t.条件s = List<Ref<条件>>::New({New<条件>(66, true, 0, 0)});
+    t.条件s = List<Ref<条件>>::New({New<条件>(条件码::主动技能, true, 0, 0)});
     t.效果系数 = std::move(系数);
     t.效果初始 = std::move(初始);
     return t;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_labels.h"
 #include "game/skills/skill_pool.h"
 #include "records/text_tables.h"
@@ -109,121 +110,121 @@ std::string 描述(const 效果& e) {
     auto pctOnly = [&](const std::string& s) { return pct ? s : kBug; };
 
     switch (e.id) {
-        case 1:
+        case 效果码::征兵速度:
             return need(1) ? "征兵速度" + Zp(l0) + "/月" : kInvalid;
-        case 2:
+        case 效果码::兵力上限:
             return need(1) ? "兵力上限" + D(l0) : kInvalid;
-        case 3:
+        case 效果码::人口增长:
             return need(1) ? "人口增长" + Zp(l0) + "/月" : kInvalid;
-        case 4:
+        case 效果码::人口上限:
             return need(1) ? "人口上限" + D(l0) : kInvalid;
-        case 5:
+        case 效果码::城市税收:
             return need(1) ? "城市税收" + Zp(l0) + "/月" : kInvalid;
-        case 6:
+        case 效果码::直辖:
             if (!need(1)) return kInvalid;
             return pct ? "超直辖的征兵和税收惩罚" + D(l0) : "直辖城市上限" + D(l0);
-        case 7:
+        case 效果码::建筑花费:
             if (!need(1)) return kInvalid;
             return n < 2 ? "建筑花费" + Zp(l0) : B(Index(l1)) + "建造花费" + Zp(l0);
-        case 11:
+        case 效果码::一次性兵力:
             return need(1) ? "(失效)一次性兵力" + D(l0) : kInvalid;
-        case 12:
+        case 效果码::一次性人口:
             return need(1) ? "(失效)一次性人口" + D(l0) : kInvalid;
-        case 13:
+        case 效果码::一次性黄金:
             return need(1) ? "(失效)一次性黄金" + D(l0) : kInvalid;
-        case 21:
+        case 效果码::荒废恢复:
             return need(1) ? "荒废度恢复速度" + Zp(l0) : kInvalid;
-        case 22:
+        case 效果码::造成荒废:
             return need(1) ? "你造成的荒废度" + Zp(l0) : kInvalid;
-        case 23:
+        case 效果码::荒废惩罚:
             return need(1) ? "荒废度惩罚" + Zp(l0) : kInvalid;
-        case 31:
-        case 32:
+        case 效果码::攻占建筑:
+        case 效果码::攻占兵营:
             return need(1) ? "(失效)攻占城市后有" + S(l0, pct, 0) + "概率免费建造" : kInvalid;
-        case 41:
+        case 效果码::技能威力:
             return need(1) ? "技能威力" + Zp(l0) : kInvalid;
-        case 42:
+        case 效果码::技能急速:
             return need(1) ? "技能急速" + Zp(l0) : kInvalid;
-        case 43:
+        case 效果码::天火范围:
             return need(1) ? "天火与雷霆的作用范围" + Zp(l0) : kInvalid;
-        case 44:
+        case 效果码::主动头:
             return "";
-        case 45:
+        case 效果码::有兵不败:
             return n >= 1 && l0 > 0 ? "只要拥有部队，游戏就不会失败" : "只要失去所有城市就会失败";
-        case 46:
+        case 效果码::受技能伤害:
             return need(1) ? "受到技能或范围伤害" + Zp(l0) : kInvalid;
-        case 51:
+        case 效果码::战斗力:
             return need(1) ? "战斗力" + Dp(l0) : kInvalid;
-        case 52:
+        case 效果码::攻城战斗力:
             return need(1) ? "攻城战斗力" + Zp(l0) : kInvalid;
-        case 53:
+        case 效果码::守城战斗力:
             return need(1) ? "守城战斗力" + Zp(l0) : kInvalid;
-        case 54:
+        case 效果码::野战战斗力:
             return need(1) ? "野战战斗力" + Zp(l0) : kInvalid;
-        case 55:
+        case 效果码::地形损耗:
             return need(1) ? "地形损耗" + Zp(l0) : kInvalid;
-        case 56:
+        case 效果码::移动速度:
             return need(1) ? "移动速度" + Zp(l0) : kInvalid;
-        case 57:
+        case 效果码::城防回复:
             return need(1) ? "城防回复" + Zp(l0) : kInvalid;
-        case 58:
+        case 效果码::城防效果:
             return need(1) ? "城防效果" + Zp(l0) : kInvalid;
-        case 59:
+        case 效果码::城防损耗:
             return need(1) ? "城防损耗(失效)" + Zp(l0) : kInvalid;
-        case 60:
+        case 效果码::攻城时城防:
             return need(1) ? pctOnly("攻城时城防效果" + Zp(l0)) : kInvalid;
-        case 61:
+        case 效果码::暴击率:
             return need(1) ? "暴击率" + D(l0) : kInvalid;
-        case 62:
+        case 效果码::暴击伤害:
             return need(1) ? "暴击伤害" + D(l0) : kInvalid;
-        case 63:
+        case 效果码::胜后回复:
             return need(1) ? "胜利后回复" + Z(l0) + "损失兵力" : kInvalid;
-        case 64:
+        case 效果码::胜后吸收:
             return need(1) ? "胜利后吸收" + Z(l0) + "击杀兵力" : kInvalid;
-        case 65:
+        case 效果码::损失换金:
             return need(1) ? "获得战斗损失兵力" + Z(l0) + "的黄金" : kInvalid;
-        case 66:
+        case 效果码::杀伤换金:
             return need(1) ? "获得战斗杀伤兵力" + Z(l0) + "的黄金" : kInvalid;
-        case 81:
+        case 效果码::庆典时长:
             if (!need(1)) return kInvalid;
             return pct ? "庆典持续时间" + D(l0) : "庆典持续时间" + D(l0) + "秒";
-        case 82:
+        case 效果码::庆典黄金:
             return need(1) ? pctOnly("庆典黄金花费" + D(l0)) : kInvalid;
-        case 83:
+        case 效果码::庆典系数:
             return need(1) ? (pct ? kBug : "庆典花费系数" + D(l0)) : kInvalid;
-        case 84:
+        case 效果码::赠礼效果:
             return need(1) ? pctOnly("赠送礼物效果" + D(l0)) : kInvalid;
-        case 85:
+        case 效果码::溢出暴击:
             return need(1) ? pctOnly("溢出的暴击率转化为" + Z(l0) + "的暴击伤害") : kInvalid;
-        case 86:
+        case 效果码::资源奖励:
             return need(1) ? pctOnly("立即获得资源的奖励效果" + Zp(l0)) : kInvalid;
-        case 87:
+        case 效果码::受暴击率:
             return need(1) ? pctOnly("受到暴击的概率" + Zp(l0)) : kInvalid;
-        case 88:
+        case 效果码::受暴击伤害:
             return need(1) ? pctOnly("受到暴击的伤害" + Zp(l0)) : kInvalid;
-        case 89:
-        case 90: {
+        case 效果码::固定战斗力:
+        case 效果码::敌固定战斗力: {
             if (!need(1)) return kInvalid;
-            const std::string side = e.id == 89 ? "我方" : "敌方";
+            const std::string side = e.id == 效果码::固定战斗力 ? "我方" : "敌方";
             if (n < 2) return side + "战斗力将无视加成固定为" + Zpct(l0);
             return side + "战斗力将无视加成在" + Zpct(l0) + "到" + Zpct(l1) + "范围内随机";
         }
-        case 91: {
+        case 效果码::属性计入: {
             const long a1 = Index(l1), a2 = Index(l2);
             if (pct && n >= 3 && a1 >= 0 && a1 < 6 && a2 >= 0 && a2 < 6)
                 return "基础" + A(a2) + "的" + S(l0, true, -1) + "计入" + A(a1);
             return kInvalid;
         }
-        case 92: {
+        case 效果码::属性效果: {
             const long a1 = Index(l1);
             return n >= 2 && a1 >= 0 && a1 < 6 ? A(a1) + "效果" + D(l0) : kInvalid;
         }
-        case 93:
+        case 效果码::敌战斗力上限:
             return need(1) ? "敌方战斗力最高为" + Zpct(l0) : kInvalid;
-        case 100:
-        case 101: {
+        case 效果码::首都变化:
+        case 效果码::城市变化: {
             if (!need(2)) return kInvalid;
-            const std::string where = e.id == 100 ? "首都" : "城市";
+            const std::string where = e.id == 效果码::首都变化 ? "首都" : "城市";
             const std::string cap = pct ? "上限" : "";
             switch (Index(l1)) {
                 case 1:
@@ -231,23 +232,23 @@ std::string 描述(const 效果& e) {
                 case 2:
                     return where + "人口" + D(l0) + cap;
                 case 4:
-                    return where + "城防" + D(l0) + (e.id == 101 ? cap : "");
+                    return where + "城防" + D(l0) + (e.id == 效果码::城市变化 ? cap : "");
                 case 5:
                     return pct ? where + "荒废" + D(l0) : where + "荒废" + D(l0 / 100) + "%";
                 default:
                     return kInvalid;
             }
         }
-        case 102:
+        case 效果码::得黄金:
             return n >= 2 && Index(l1) == 1 ? "黄金" + D(l0) : kInvalid;
-        case 103: {
+        case 效果码::得属性: {
             if (!need(2)) return kInvalid;
             const long a = Index(l1);
             if (a == -1) return "获得" + D(l0) + "随机属性";
             if (a >= 0 && a < 6) return "获得" + D(l0) + A(a);
             return kInvalid;
         }
-        case 104: {
+        case 效果码::属性机会: {
             if (!need(2)) return kInvalid;
             const long a = Index(l1);
             std::string tail;
@@ -256,7 +257,7 @@ std::string 描述(const 效果& e) {
             if (a >= 0 && a < 6) return "有" + Z(l0) + "概率提高1" + A(a) + tail;
             return kInvalid;
         }
-        case 106: {
+        case 效果码::开庆典: {
             if (!need(2)) return kInvalid;
             std::string kind;
             switch (Index(l1)) {
@@ -281,18 +282,18 @@ std::string 描述(const 效果& e) {
             }
             return prefix + "开启" + Zn(l0) + kind;
         }
-        case 107:
+        case 效果码::免费建筑:
             if (!need(1)) return kInvalid;
             return n < 2 ? "免费获得" + B(Index(l0)) : "有" + Zpct(l1) + "概率免费获得" + B(Index(l0));
-        case 150:
-        case 151: {
+        case 效果码::技能冷却:
+        case 效果码::奖励时间: {
             if (!need(1)) return kInvalid;
-            const std::string what = e.id == 150 ? "下次主动技能冷却" : "下次奖励时间";
+            const std::string what = e.id == 效果码::技能冷却 ? "下次主动技能冷却" : "下次奖励时间";
             const std::string unit = pct ? "" : "秒";
             if (n < 2) return what + D(l0) + unit;
             return "有" + Zpct(l1) + "概率令" + what + D(l0) + unit;
         }
-        case 250: {
+        case 效果码::范围伤害: {
             if (!(n >= 2 && l0 > 0)) return kInvalid;
             std::string s = "对附近" + Zn(l0) + "范围非己方部队造成";
             if (l1 > 0) s += S(l1, false, -1);
@@ -302,93 +303,93 @@ std::string 描述(const 效果& e) {
             if (n >= 7) s += "+" + S(l(5), false, -1) + "×" + A(Index(l(6)) == -1 ? -2 : Index(l(6)));
             return s + "的伤害";
         }
-        case 251:
+        case 效果码::范围加减速:
             if (!(n >= 2 && l0 > 0)) return kInvalid;
             return "令附近" + Zn(l0) + "范围内" + (l1 > 0 ? "己方部队速度" : "非己方部队速度") + D(l1);
-        case 252:
+        case 效果码::范围撤退:
             if (!(n >= 1 && l0 > 0)) return kInvalid;
             return "令附近" + S(l0, false, 2) + "范围内逼近的非己方部队撤退";
-        case 260:
-        case 261:
+        case 效果码::城市持续:
+        case 效果码::废土:
             return "";
-        case 262:
+        case 效果码::复制技能:
             return "复制玩家通用/首都技能";
-        case 263:
+        case 效果码::停战:
             if (!need(1)) return kInvalid;
             return n < 2 ? "停战" + IText(l0) + "月" : "有" + Zpct(l1) + "概率停战" + IText(l0) + "月";
-        case 264:
-        case 265:
-        case 266:
-        case 271:
-        case 272:
-        case 273:
-        case 274:
+        case 效果码::霸主:
+        case 效果码::封锁:
+        case 效果码::猎犬:
+        case 效果码::炎主:
+        case 效果码::雷主:
+        case 效果码::孽火:
+        case 效果码::疫主:
             return "";
-        case 267:
+        case 效果码::败后进度:
             return need(1) ? "被击败后的进度奖励" + Tool::去零保留1(l0, true, true) : kInvalid;
-        case 268:
+        case 效果码::败后奖励:
             return "被击败后结算时获得更多奖励";
-        case 270:
+        case 效果码::免野战:
             return need(1) ? "有" + Zpct(l0) + "概率不会触发野战" : kInvalid;
-        case 401:
+        case 效果码::守城退敌:
             if (!need(3)) return kInvalid;
             return "守城时若兵力少于敌人的" + S(l0, true, 1) + "，有" + S(l1, true, 0) +
                    "概率使敌人撤退，冷却" + S(l2, false, 0) + "秒";
-        case 402:
+        case 效果码::野战秒杀:
             if (!need(3)) return kInvalid;
             return "当你的城市少于敌人" + S(l0, false, 1) + "座及以上时，野战有" + S(l1, true, 0) +
                    "概率秒杀敌人，冷却" + S(l2, false, 1) + "秒";
-        case 403:
+        case 效果码::攻陷撤退:
             return need(1) ? "(失效)攻陷城市后令" + S(l0, false, 1) + "范围内非已方部队撤退" : kInvalid;
-        case 404:
+        case 效果码::接管城市:
             return need(1)
                        ? "如果你的盟友比你抢先攻陷一座城市，你有" + S(l0, true, 0) + "概率接管该城及盟友部队"
                        : kInvalid;
-        case 405:
+        case 效果码::城破逃亡:
             if (!need(1)) return kInvalid;
             return "你的城市被攻陷后，最多" + S(l0, false, 0) + "的部队" +
                    (n < 2 ? std::string() : "和最多" + S(l1, false, 0) + "人口") + "会逃往最近的己方城市";
-        case 406:
+        case 效果码::歼敌减冷却:
             return need(1) ? "(失效)野战消灭敌方部队令技能cd-" + S(l0, false, 1) + "秒" : kInvalid;
-        case 407:
+        case 效果码::攻陷募兵:
             return need(1) ? "(失效)攻陷城市后会立刻募集" + S(l0, false, -1) + "部队" : kInvalid;
-        case 408:
+        case 效果码::歼敌得金:
             return need(1) ? "(失效)每消灭1000人获得" + S(l0 * 1000, false, 0) + "黄金" : kInvalid;
-        case 409:
+        case 效果码::必定暴击:
             return need(1)
                        ? "(失效)当你城市的守军少于敌人" + S(l0, true, 1) + "时，必定暴击，并且暴击伤害+100%"
                        : kInvalid;
-        case 410:
+        case 效果码::攻陷加快奖励:
             return need(1) ? "(失效)攻陷城市后加快新奖励获取" + S(l0, false, -1) + "秒" : kInvalid;
-        case 411:
+        case 效果码::城破伤敌:
             return need(1) ? "(失效)城市被攻陷时对附近敌人造成伤亡" + S(l0, true, 1) + "的伤害" : kInvalid;
-        case 412:
+        case 效果码::驱逐人口:
             if (!need(2)) return kInvalid;
             return "攻陷城市后会驱逐" + S(std::clamp(l0, 0.f, 0.5f), true, 1) + "人口并获得" +
                    S(l1, true, 1) + "损失人口的黄金";
-        case 501:
+        case 效果码::旧天火:
             if (!need(3)) return kInvalid;
             return "(失效)天火: 召唤密集火雨消灭守军及附近军队，时长" + F1(l1) + "秒，威力" + F0(l0) +
                    "，范围" + F1(l2);
-        case 502:
+        case 效果码::旧瘟疫:
             return need(2) ? "(失效)瘟疫:释放瘟疫消灭守军和人口，时长" + F1(l1) + "秒，威力" + F0(l0)
                            : kInvalid;
-        case 503:
+        case 效果码::旧雷霆:
             if (!need(3)) return kInvalid;
             return "(失效)雷霆:在城市周围释放雷霆伤害附近军队，时长" + F1(l1) + "秒，威力" + F0(l0) +
                    "，范围" + F1(l2);
-        case 504:
+        case 效果码::旧业火:
             return need(2) ? "(失效)业火:释放业火破坏守军和城防，时长" + F1(l1) + "秒，威力" + F0(l0)
                            : kInvalid;
-        case 551:
+        case 效果码::旧赐福:
             return need(2) ? "(失效)赐福:  移除并防止天灾、增加人口，加快降低荒废度,时长" + F1(l1) +
                                  "秒，威力" + F0(l0)
                            : kInvalid;
-        case 552:
+        case 效果码::旧天禄:
             return need(2) ? "(失效)天禄: 增加城市征兵效率，时长" + F1(l1) + "秒，威力" + F0(l0) : kInvalid;
-        case 553:
+        case 效果码::旧破军:
             return need(2) ? "(失效)破军: 增加城市防御能力，时长" + F1(l1) + "秒，威力" + F0(l0) : kInvalid;
-        case 554:
+        case 效果码::旧迷魂:
             return need(2) ? "(失效)迷魂: 令所有前来此城的军队返回，时长" + F1(l1) + "秒" : kInvalid;
         default:
             return "";
@@ -399,55 +400,55 @@ std::string 描述(const 条件& c) {
     const int x1 = c.x1, x2 = c.x2;
     const bool z = c.正;
     switch (c.id) {
-        case 1:
+        case 条件码::城数:
             if (!z) return "每比" + IText(x1) + "城少一座城市，";
             return x1 >= 90 ? "每拥有一座城市，" : "每拥有一座城市(" + IText(x1) + "城时最大)，";
-        case 2:
+        case 条件码::月数:
             return z ? "每经过一个月(第" + IText(x1) + "月时最大)，"
                      : "每比开局第" + IText(x1) + "月早一个月，";
-        case 3:
+        case 条件码::城数门槛:
             if (z) return "拥有城市多于" + IText(x1 - 1) + "座时，";
             return x1 == 1 ? "只拥有一座城市时，" : "拥有城市少于" + IText(x1 + 1) + "座时，";
-        case 4:
+        case 条件码::时间门槛:
             return "开局第" + IText(x1) + (z ? "月之后，" : "月之前，");
-        case 5: {
+        case 条件码::城数比: {
             const std::string w = x2 != 0 ? "(城数+" + IText(x2) + ")" : "城数";
             return z ? "随着城市数量增加(×" + w + "/" + IText(x1) + ")，"
                      : "随着城市数量降低(×" + IText(x1) + "/" + w + ")，";
         }
-        case 6:
+        case 条件码::每城均分:
             return "平均分配给你拥有的每座城市，";
-        case 7:
+        case 条件码::有建筑:
             return "对拥有" + B(x1) + "的城市，";
-        case 8:
+        case 条件码::建筑种类:
             return "对" + B(x1) + "建筑，";
-        case 11:
+        case 条件码::我方地形:
             return x1 == -1 ? "部队经过任意地形时，" : "部队经过" + Tn(x1) + "地形时，";
-        case 12:
+        case 条件码::敌方地形:
             return x1 == -1 ? "对经过任意地形的敌人，" : "对经过" + Tn(x1) + "地形的敌人，";
-        case 13:
+        case 条件码::城数领先:
             return std::string(z ? "每比敌人多一座城市" : "每比敌人少一座城市") +
                    (x1 < 91 ? "(相差" + IText(x1) + "城时最大)，" : "，");
-        case 14:
+        case 条件码::领先门槛:
             return std::string(z ? "城市数比敌人多" : "城市数比敌人少") + IText(x1 - 1) + "座以上时，";
-        case 15:
+        case 条件码::兵种对阵:
             if (x1 != -1 && x2 != -1) return "我方" + U(x1) + "与敌方" + U(x2) + "战斗时，";
             if (x1 != -1) return "我方" + U(x1) + "，";
             if (x2 != -1) return "与敌方" + U(x2) + "战斗时，";
             return "";
-        case 16:
+        case 条件码::兵种地形:
             return "我方" + U(x1) + "经过" + Tn(x2) + "地形时，";
-        case 17:
+        case 条件码::兵种对地形敌:
             return "我方" + U(x1) + "对经过" + Tn(x2) + "地形的敌人，";
-        case 18:
+        case 条件码::我方兵种:
             return "我方" + U(x1) + "，";
-        case 19:
+        case 条件码::敌方兵种:
             return "与敌方" + U(x1) + "战斗时，";
-        case 20:
+        case 条件码::所在地形:
             return "对" + Tn(x1) + "地形，";
-        case 21:
+        case 条件码::兵营:
             return "对" + U(x1) + "兵营，";
-        case 22:
+        case 条件码::战况:
             switch (x1) {
                 case 1:
                     return "攻城时，";
@@ -464,7 +465,7 @@ std::string 描述(const 条件& c) {
                 default:
                     return "，";
             }
-        case 23:
+        case 条件码::势力计数:
             switch (x1) {
                 case 1:
                     return "每击杀一万人";
@@ -485,9 +486,9 @@ std::string 描述(const 条件& c) {
                 default:
                     return "，";
             }
-        case 24:
-        case 29: {
-            const std::string in = c.id == 24 ? "本城内" : "敌城内";
+        case 条件码::本城存量:
+        case 条件码::敌城存量: {
+            const std::string in = c.id == 条件码::本城存量 ? "本城内" : "敌城内";
             switch (x1) {
                 case 1:
                     return in + "每拥有1000士兵，";
@@ -501,7 +502,7 @@ std::string 描述(const 条件& c) {
                     return "，";
             }
         }
-        case 25:
+        case 条件码::进度计数:
             switch (x1) {
                 case 1:
                     return "本局每选择过一次技能，";
@@ -512,9 +513,9 @@ std::string 描述(const 条件& c) {
                 default:
                     return "，";
             }
-        case 26:
+        case 条件码::领袖属性:
             return x1 >= 1 && x1 <= 6 ? "每拥有一点" + A(x1 - 1) + "，" : "，";
-        case 27:
+        case 条件码::部队:
             switch (x1) {
                 case 1:
                     return "每有1000部队兵力，";
@@ -525,63 +526,63 @@ std::string 描述(const 条件& c) {
                 default:
                     return "，";
             }
-        case 32: {
+        case 条件码::敌方势力: {
             auto name = FactionNames() && x1 >= 0 ? FactionNames()(x1) : std::nullopt;
             return name ? "与" + *name + "势力作战时" : "无效，";
         }
-        case 40: {
+        case 条件码::庆典: {
             const std::string no = z ? "" : "非";
             if (x1 == 0) return no + "庆典期间，";
             auto name = x1 >= 1 ? 庆典名(x1) : std::nullopt;
             return name ? no + *name + "期间，" : "bug，";
         }
-        case 41:
+        case 条件码::亲征:
             return z ? "领袖亲征时，" : "非领袖亲征时，";
-        case 42:
+        case 条件码::敌亲征:
             return z ? "面对亲征的敌人，" : "面对非亲征的敌人，";
-        case 43:
+        case 条件码::首都:
             return z ? "在你的首都，" : "在你的非首都城市，";
-        case 44:
+        case 条件码::敌首都:
             return z ? "进攻敌方首都时，" : "进攻敌方非首都城市时，";
-        case 50:
+        case 条件码::建成建筑:
             return "修建建筑时，";
-        case 51:
+        case 条件码::攻占城市:
             return "攻占城市时，";
-        case 52:
+        case 条件码::失去城市:
             return "失去城市时，";
-        case 53:
+        case 条件码::开局:
             return "游戏开局时，";
-        case 54:
+        case 条件码::立即奖励:
             return "立刻，";
-        case 55:
+        case 条件码::每年:
             return "每度过一年，";
-        case 56:
+        case 条件码::亲征歼敌:
             return "亲征部队野战消灭敌军时，";
-        case 57:
+        case 条件码::歼敌:
             return "野战消灭敌军时，";
-        case 58:
+        case 条件码::大暴击:
             return "暴击伤害大于1000时，";
-        case 59:
+        case 条件码::灭国:
             return "消灭一个势力时，";
-        case 60:
+        case 条件码::领袖获胜:
             return "亲征胜利时，";
-        case 61:
+        case 条件码::施放技能:
             return "使用技能时，";
-        case 62:
+        case 条件码::获得技能:
             return "获得技能时，";
-        case 66:
+        case 条件码::主动技能:
             return "使用此技能时，";
-        case 70:
+        case 条件码::兵力比较:
             return std::string(z ? "兵力多于敌人" : "兵力少于敌人") + IText(x1) + "%时，";
-        case 71:
+        case 条件码::优势比:
             if (x1 == 2) return z ? "根据兵力优势倍数，" : "根据兵力劣势倍数，";
             if (x1 == 1) return z ? "根据部队移速优势倍数，" : "根据部队移速劣势倍数，";
             return "无效，";
-        case 72: {
+        case 条件码::战损比: {
             const std::string r = NText(static_cast<float>(x1) / 100.f);
             return z ? "随战损比增加(×(战损比" + r + "))" : "随战损比减少(×(" + r + "-战损比))";
         }
-        case 81:
+        case 条件码::总量幂:
             switch (x2) {
                 case 1:
                     return "随拥有黄金而增加，";
@@ -592,11 +593,11 @@ std::string 描述(const 条件& c) {
                 default:
                     return "无效，";
             }
-        case 99:
+        case 条件码::概率:
             return "有" + S(static_cast<float>(x1) * 0.01f, true, -1) + "概率，";
-        case 110:
+        case 条件码::城数接近:
             return "根据与敌人城市数的接近程度，";
-        case 124: {
+        case 条件码::本城门槛: {
             const std::string cmp = z ? ">" : "<=";
             switch (x1) {
                 case 1:

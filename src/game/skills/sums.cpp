@@ -7,6 +7,7 @@
 
 #include "game/battle/global.h"
 #include "game/skills/person_rules.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
 #include "game/skills/skill_pool.h"
 #include "game/skills/skill_text.h"
@@ -82,7 +83,8 @@ float 技能结算92(const 国x* g, int 类, float x) {
     for (const auto& j : **lj) {
         if (!j || !j->效果s) continue;
         for (const auto& e : *j->效果s) {
-            if (!e || e->id != 92 || !有量(*e) || e->l.Count() < 2 || (*e->l)[1] != static_cast<float>(类))
+            if (!e || e->id != 效果码::属性效果 || !有量(*e) || e->l.Count() < 2 ||
+                (*e->l)[1] != static_cast<float>(类))
                 continue;
             float m = 满足(*j, g->id, 0, nullptr, nullptr, nullptr, nullptr, nullptr, -1);
             if (m == 0) continue;
@@ -100,7 +102,8 @@ float 技能结算91(const 国x* g, int 类1) {
         if (!j || !j->效果s) continue;
         for (const auto& e : *j->效果s) {
             int src = 0;
-            if (!e || e->id != 91 || !有量(*e) || e->l.Count() < 3 || (*e->l)[1] != static_cast<float>(类1))
+            if (!e || e->id != 效果码::属性计入 || !有量(*e) || e->l.Count() < 3 ||
+                (*e->l)[1] != static_cast<float>(类1))
                 continue;
             // A source attribute that names no entry gives nothing and does not end the walk.
             if (!取索引((*e->l)[2], n属性, src)) continue;

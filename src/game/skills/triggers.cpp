@@ -10,11 +10,12 @@
 
 #include "engine/core/random.h"
 #include "game/battle/battle_hooks.h"
+#include "game/battle/battle_hud.h"
 #include "game/battle/city.h"
 #include "game/battle/faction.h"
 #include "game/battle/global.h"
-#include "game/battle/battle_hud.h"
 #include "game/battle/troop.h"
+#include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
 #include "records/text_tables.h"
 #include "records/tool.h"
@@ -145,7 +146,7 @@ bool 中心(城* c, 兵* b, Vec3& out) {
 
 void 城tick(const 效果& e, 城& p) {
     if (!p.S) return;
-    const float f = 1 + 技能结算P(46, p.S->所属);
+    const float f = 1 + 技能结算P(效果码::受技能伤害, p.S->所属);
     if (f <= 0) return;
     城Data& s = *p.S;
     // Values in order: troops added, troops scaled, population added, population scaled, walls added,
@@ -244,7 +245,7 @@ void 触发处理2(const 效果& xg0, 技能* j0, int id, 国x* g, 国x* g2, 城
 
     城* p = c;
     bool 有城 = true;
-    if (code == 100) {
+    if (code == 效果码::首都变化) {
         城* cap = 首都(*g);
         if (cap)
             p = cap;
@@ -252,10 +253,10 @@ void 触发处理2(const 效果& xg0, 技能* j0, int id, 国x* g, 国x* g2, 城
             有城 = false;
     }
     float d = j0 ? 满足(*j0, g->id, 0, p, c2, b, b2, nullptr, -1) : 1.0f;
-    if (id == 54) d *= 技能结算xs(g, 86);
-    if (code == 101 && !c) p = c2;
+    if (id == 条件码::立即奖励) d *= 技能结算xs(g, 效果码::资源奖励);
+    if (code == 效果码::城市变化 && !c) p = c2;
 
-    if ((code == 100 && 有城 && p) || (code == 101 && p)) {
+    if ((code == 效果码::首都变化 && 有城 && p) || (code == 效果码::城市变化 && p)) {
         if (d == 0) return;
         城市变化(xg0, d, *p);
         return;
@@ -267,7 +268,7 @@ void 触发处理2(const 效果& xg0, 技能* j0, int id, 国x* g, 国x* g2, 城
     float l3 = 0;
     const int n = xg0.l.Count();
     switch (code) {
-        case 102: {
+        case 效果码::得黄金: {
             if (d == 0 || !值(xg0, 1, l1) || l1 != 1) return;
             值(xg0, 0, l0);
             d *= l0;
@@ -277,14 +278,14 @@ void 触发处理2(const 效果& xg0, 技能* j0, int id, 国x* g, 国x* g2, 城
                 g->金 += 截64(d);
             return;
         }
-        case 103: {
+        case 效果码::得属性: {
             if (!值(xg0, 0, l0) || !值(xg0, 1, l1)) return;
             const int f = Tool::RandomRound(d * l0);
             if (f < 1) return;
             加属性(*g, l1, f);
             return;
         }
-        case 104: {
+        case 效果码::属性机会: {
             if (!值(xg0, 0, l0) || !值(xg0, 1, l1) || !g->p) return;
             if (n >= 4 && l1 >= 0) {
                 int a = 0;
@@ -300,7 +301,7 @@ void 触发处理2(const 效果& xg0, 技能* j0, int id, 国x* g, 国x* g2, 城
             加属性(*g, l1, 1);
             return;
         }
-        case 106: {
+        case 效果码::开庆典: {
             if (!o || !o->st || o->st->庆典t > 0) return;
             int kind = 0;
             if (!值(xg0, 0, l0) || !值(xg0, 1, l1) ||
@@ -315,7 +316,7 @@ void 触发处理2(const 效果& xg0, 技能* j0, int id, 国x* g, 国x* g2, 城
             if (Random::Value() < chance) hudcall::庆典后处理(kind, true, l0);
             return;
         }
-        case 107: {
+        case 效果码::免费建筑: {
             if (d <= 0 || !o || (o->mode && o->mode->禁止建筑) || !p || !p->S || !值(xg0, 0, l0)) return;
             const float chance = 值(xg0, 1, l1) ? d * l1 : d;
             if (Random::Value() > chance) return;
@@ -332,10 +333,10 @@ void 触发处理2(const 效果& xg0, 技能* j0, int id, 国x* g, 国x* g2, 城
             }
             return;
         }
-        case 150:
-        case 151: {
+        case 效果码::技能冷却:
+        case 效果码::奖励时间: {
             if (!o || !o->st || !值(xg0, 0, l0) || !机会(xg0, d)) return;
-            if (code == 151) {
+            if (code == 效果码::奖励时间) {
                 o->st->奖励延迟 += xg0.百分比 ? d * 60 * l0 : d * l0;
                 return;
             }
@@ -345,7 +346,7 @@ void 触发处理2(const 效果& xg0, 技能* j0, int id, 国x* g, 国x* g2, 城
                 t = xg0.百分比 ? t * std::max(0.0f, 1 + d * l0) : std::max(0.0f, t + d * l0);
             return;
         }
-        case 250: {
+        case 效果码::范围伤害: {
             Vec3 at;
             if (d <= 0 || !值(xg0, 0, l0) || !中心(c, b, at)) return;
             double A = 值(xg0, 1, l1) && l1 > 0 ? l1 : 0.0;
@@ -363,29 +364,29 @@ void 触发处理2(const 效果& xg0, 技能* j0, int id, 国x* g, 国x* g2, 城
             Hooks().区域->范围伤害(at, l0, R, Tool::SaturateToInt(A), g->id, 免伤, j0 != nullptr);
             return;
         }
-        case 251: {
+        case 效果码::范围加减速: {
             Vec3 at;
             if (d <= 0 || !值(xg0, 0, l0) || !值(xg0, 1, l1) || !中心(c, b, at)) return;
             const float v = !xg0.百分比 && l1 < 0 ? -1 / (1 - l1) : l1;
             Hooks().区域->范围加减速(at, l0, v, 0, g->id, l1 <= 0, l1 > 0, false);
             return;
         }
-        case 252: {
+        case 效果码::范围撤退: {
             Vec3 at;
             if (d <= 0 || !值(xg0, 0, l0) || !中心(c, b, at)) return;
             Hooks().区域->范围撤退(at, l0, g->id);
             return;
         }
-        case 260:
+        case 效果码::城市持续:
             if (p) 城tick(xg0, *p);
             return;
-        case 261:
+        case 效果码::废土:
             if (p) 弃城(xg0, *g, *p);
             return;
-        case 262:
+        case 效果码::复制技能:
             if (d > 0) 复制玩家技能(*g);
             return;
-        case 263: {
+        case 效果码::停战: {
             if (!g2 || d <= 0 || g2->id == 0 || !值(xg0, 0, l0) || !std::isfinite(l0) || !机会(xg0, d))
                 return;
             Set停战(*g, g2->id, Tool::SaturateToInt(static_cast<double>(l0)), true);

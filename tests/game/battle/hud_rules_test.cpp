@@ -1,7 +1,6 @@
 // The battle HUD's rules without a window: rewards, ranking, banners, hints, celebrations, trial bars,
 // speed steps and dispatch settings.
 
-#include "game/battle/battle_rules.h"
 #include "game/battle/hud_rules.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include <cmath>
 
 #include "game/battle/battle_hud.h"
+#include "game/battle/battle_rules.h"
 #include "manager_fixture.h"
 #include "records/difficulty.h"
 #include "records/items.h"

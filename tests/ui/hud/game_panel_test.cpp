@@ -8,8 +8,8 @@
 #include <cmath>
 #include <functional>
 
-#include "game/battle/city.h"
 #include "game/battle/battle_hud.h"
+#include "game/battle/city.h"
 #include "hud_fixture.h"
 #include "records/items.h"
 #include "records/profile.h"
