@@ -137,6 +137,23 @@ void BM_ProfileLoadAndSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ProfileLoadAndSave)->Unit(benchmark::kMillisecond);
 
+// The disk's part of a load and a save: the profile's bytes read, then written, synced and renamed as the
+// gateway does, without the codec.
+void BM_ProfileDiskFloor(benchmark::State& state) {
+    TempFolder tmp;
+    auto& mgr = BinaryDataMgr::Instance();
+    if (!mgr.Save(FullProfile(), "PlayerData", "")) state.SkipWithError("save failed");
+    for (auto _ : state) {
+        auto bytes = mgr.LoadBytes("PlayerData");
+        if (!bytes || !bytes->has_value()) {
+            state.SkipWithError("load failed");
+            break;
+        }
+        if (!mgr.SaveBytes(**bytes, "PlayerData", "")) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_ProfileDiskFloor)->Unit(benchmark::kMillisecond);
+
 void BM_ProfileEncodeDecode(benchmark::State& state) {
     auto pd = FullProfile();
     for (auto _ : state) {

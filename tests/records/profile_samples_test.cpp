@@ -42,7 +42,8 @@ std::vector<std::string> RecordSequence(std::span<const uint8_t> bytes) {
             for (const auto& v : o.slots)
                 if (v.kind == nrbf::Value::Kind::Primitive) line += " " + std::to_string(v.bits);
         } else {
-            line += " " + o.data;
+            line += " ";
+            line += o.data;
         }
         out.push_back(line);
     }

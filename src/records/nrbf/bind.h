@@ -4,8 +4,9 @@
 // recursion (so a long chain cannot exhaust the stack), and every stored field is first set to its zero
 // value, so a member the file lacks is 0, false or null whatever the constructor would have put there.
 
+#include <bit>
 #include <cstring>
-#include <deque>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ struct is_vector<std::vector<E>> : std::true_type {};
 
 class Binder {
   public:
-    explicit Binder(const Graph& g) : g_(g), made_(g.objects.size()) {}
+    explicit Binder(const Graph& g) : g_(g), made_(g.objects.size()) { queue_.reserve(g.objects.size()); }
 
     template <class H>
     Result<H> Root() {
@@ -39,9 +40,8 @@ class Binder {
                 return Err(std::string("the file holds no ") + H::element_type::kClass, ErrorCode::missing);
         }
         Bind(root, out);
-        while (!queue_.empty() && error_.empty()) {
-            Pending p = queue_.front();
-            queue_.pop_front();
+        for (size_t next = 0; next < queue_.size() && error_.empty(); ++next) {
+            Pending p = queue_[next];
             p.fill(*this, g_.objects[p.object], p.target);
         }
         if (!error_.empty()) {
@@ -69,6 +69,35 @@ class Binder {
     static const void* Tag() {
         static const char tag = 0;
         return &tag;
+    }
+
+    // Whether the stored fields of r, in their order, fill the whole struct: then it has no other field, and
+    // a copy of a zeroed one is what a load must start from.
+    template <class R>
+    static bool FullyStored(R& r) {
+        const char* base = reinterpret_cast<const char*>(&r);
+        size_t end = 0;
+        bool ok = true;
+        r.Fields([&](const char*, auto& f) {
+            using F = std::remove_cvref_t<decltype(f)>;
+            size_t at = static_cast<size_t>(reinterpret_cast<const char*>(&f) - base);
+            if (at != (end + alignof(F) - 1) / alignof(F) * alignof(F)) ok = false;
+            if constexpr (kIsStruct<F>) ok = ok && FullyStored(f);
+            end = at + sizeof(F);
+        });
+        return ok && (end + alignof(R) - 1) / alignof(R) * alignof(R) == sizeof(R);
+    }
+
+    // A record with every field zero, made once per type, when the stored fields are all the record has.
+    // Copying it skips the constructor's lists and arrays, which the load would drop at once.
+    template <class R>
+    static const R* ZeroRecord() {
+        static const std::unique_ptr<R> zero = [] {
+            auto r = std::make_unique<R>();
+            ZeroFields(*r);
+            return FullyStored(*r) ? std::move(r) : nullptr;
+        }();
+        return zero.get();
     }
 
     fh::Error Error() const { return Err("damaged save file: " + error_, ErrorCode::invalid); }
@@ -109,7 +138,13 @@ class Binder {
             }
             return std::static_pointer_cast<H>(m.p);
         }
-        auto p = std::make_shared<H>();
+        std::shared_ptr<H> p;
+        if constexpr (RecordType<H>) {
+            const H* zero = ZeroRecord<H>();
+            p = zero ? std::make_shared<H>(*zero) : std::make_shared<H>();
+        } else {
+            p = std::make_shared<H>();
+        }
         m.p = p;
         m.type = Tag<H>();
         if constexpr (is_vector<H>::value) {
@@ -137,25 +172,54 @@ class Binder {
         return Fail(Where(o) + " found where " + std::string(name) + " was expected");
     }
 
-    // Member name -> slot, built once per class.
-    const std::unordered_map<std::string_view, uint32_t>& MemberIndex(const Object& o) {
-        auto [it, fresh] = memberIndex_.try_emplace(o.info);
-        if (fresh) {
+    // For each name that names(push) gives, the slot of the member of that name in o's class, or -1:
+    // worked out once per class of the stream and kind of thing it is bound to (tag).
+    template <class Names>
+    const int32_t* Layout(const Object& o, const void* tag, Names&& names) {
+        if (layouts_.size() <= o.info) layouts_.resize(g_.classes.size());
+        ClassLayout& l = layouts_[o.info];
+        if (l.tag != tag) {
+            l.tag = tag;
+            l.slots.clear();
             const auto& members = g_.ClassOf(o).members;
-            for (uint32_t i = 0; i < members.size(); ++i) it->second.emplace(members[i], i);
+            names([&](std::string_view name) {
+                int32_t at = -1;
+                for (size_t i = 0; i < members.size() && i < o.slots.size(); ++i)
+                    if (members[i] == name) {
+                        at = static_cast<int32_t>(i);
+                        break;
+                    }
+                l.slots.push_back(at);
+            });
         }
-        return it->second;
+        return l.slots.data();
     }
 
     template <class R>
+    const int32_t* RecordLayout(const Object& o, R& r) {
+        return Layout(o, Tag<R>(), [&](auto&& push) { r.Fields([&](const char* name, auto&) { push(name); }); });
+    }
+
+    const int32_t* NamedLayout(const Object& o, const void* tag, std::initializer_list<std::string_view> names) {
+        return Layout(o, tag, [&](auto&& push) {
+            for (std::string_view n : names) push(n);
+        });
+    }
+
+    // The slot a layout found, or null.
+    const Value* SlotAt(const Object& o, int32_t at) const { return at < 0 ? nullptr : &o.slots[at]; }
+
+    template <class R>
     void FillRecord(const Object& o, R& r) {
-        ZeroFields(r);
-        const auto& index = MemberIndex(o);
+        const int32_t* layout = RecordLayout(o, r);
+        size_t k = 0;
         r.Fields([&](const char* name, auto& field) {
-            if (!error_.empty()) return;
-            auto it = index.find(name);
-            if (it == index.end()) return;  // not in the file: stays zero
-            if (!Bind(o.slots[it->second], field)) Context(std::string("member ") + name + " of " + Where(o));
+            int32_t at = layout[k++];
+            if (at < 0 || !error_.empty()) {
+                ZeroField(field);  // not in the file: zero
+                return;
+            }
+            if (!Bind(o.slots[at], field)) Context(std::string("member ") + name + " of " + Where(o));
         });
     }
 
@@ -172,23 +236,29 @@ class Binder {
             return Fail(Where(a) + " is a multi-dimensional array");
         if (count > a.length) return Fail("list size larger than its array");
         out.clear();
-        out.reserve(static_cast<size_t>(count));
         if constexpr (kIsPrim<E>) {
             if (a.kind == ObjKind::PrimitiveArray && a.prim == PrimOf<E>()) {
                 const char* p = a.data.data();
-                for (int64_t i = 0; i < count; ++i) {
-                    uint64_t bits = GetLE(reinterpret_cast<const uint8_t*>(p) + i * sizeof(E), sizeof(E));
-                    E v;
-                    if constexpr (std::is_same_v<E, bool>) {
-                        v = bits != 0;
-                    } else {
+                if constexpr (std::is_same_v<E, bool>) {
+                    out.resize(static_cast<size_t>(count));
+                    for (int64_t i = 0; i < count; ++i) out[static_cast<size_t>(i)] = p[i] != 0;
+                } else if constexpr (std::endian::native == std::endian::little) {
+                    // The wire order is the machine's: the values are copied as one block.
+                    out.resize(static_cast<size_t>(count));
+                    if (count > 0) std::memcpy(out.data(), p, static_cast<size_t>(count) * sizeof(E));
+                } else {
+                    out.reserve(static_cast<size_t>(count));
+                    for (int64_t i = 0; i < count; ++i) {
+                        uint64_t bits = GetLE(reinterpret_cast<const uint8_t*>(p) + i * sizeof(E), sizeof(E));
+                        E v;
                         std::memcpy(&v, &bits, sizeof(E));
+                        out.push_back(v);
                     }
-                    out.push_back(v);
                 }
                 return true;
             }
         }
+        out.reserve(static_cast<size_t>(count));
         int64_t i = 0;
         g_.ForEachElement(
             a,
@@ -210,8 +280,10 @@ class Binder {
     template <class E>
     static void FillListThunk(Binder& b, const Object& o, void* p) {
         auto& out = *static_cast<std::vector<E>*>(p);
-        const Value* size = b.g_.Member(o, "_size");
-        const Value* items = b.g_.Member(o, "_items");
+        static const char tag = 0;
+        const int32_t* at = b.NamedLayout(o, &tag, {"_size", "_items"});
+        const Value* size = b.SlotAt(o, at[0]);
+        const Value* items = b.SlotAt(o, at[1]);
         int32_t n = 0;
         if (size && !b.Bind(*size, n)) return;
         if (n < 0) {
@@ -234,9 +306,11 @@ class Binder {
     static void FillDictThunk(Binder& b, const Object& o, void* p) {
         auto& d = *static_cast<SerizlizerDictionary<K, V>*>(p);
         int32_t version = 0;
-        const Value* vv = b.g_.Member(o, "Version");
+        static const char tag = 0, pairTag = 0;
+        const int32_t* at = b.NamedLayout(o, &tag, {"Version", "KeyValuePairs"});
+        const Value* vv = b.SlotAt(o, at[0]);
         if (vv && !b.Bind(*vv, version)) return;
-        const Value* pairs = b.g_.Member(o, "KeyValuePairs");
+        const Value* pairs = b.SlotAt(o, at[1]);
         if (pairs && pairs->kind != Value::Kind::Null) {
             const Object* a = b.g_.Target(*pairs);
             if (!a || a->kind == ObjKind::Class || a->kind == ObjKind::String ||
@@ -252,8 +326,9 @@ class Binder {
                     b.Fail("pair " + std::to_string(i) + " of " + b.Where(o) + " is not a key and a value");
                     return;
                 }
-                const Value* key = b.g_.Member(*kv, "key");
-                const Value* value = b.g_.Member(*kv, "value");
+                const int32_t* kvAt = b.NamedLayout(*kv, &pairTag, {"key", "value"});
+                const Value* key = b.SlotAt(*kv, kvAt[0]);
+                const Value* value = b.SlotAt(*kv, kvAt[1]);
                 K k{};
                 V v{};
                 if (!key || !value) {
@@ -348,8 +423,12 @@ class Binder {
 
     const Graph& g_;
     std::vector<Made> made_;
-    std::deque<Pending> queue_;
-    std::unordered_map<uint32_t, std::unordered_map<std::string_view, uint32_t>> memberIndex_;
+    struct ClassLayout {
+        const void* tag = nullptr;
+        std::vector<int32_t> slots;
+    };
+    std::vector<Pending> queue_;
+    std::vector<ClassLayout> layouts_;  // by class index
     std::string error_;
 };
 

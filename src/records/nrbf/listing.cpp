@@ -69,7 +69,7 @@ void ListObject(const Graph& g, const Object& o, int indent, std::string& out) {
             return;
         }
         case ObjKind::String:
-            Line(out, indent, head + "string '" + o.data + "'");
+            Line(out, indent, head + "string '" + std::string(o.data) + "'");
             return;
         case ObjKind::PrimitiveArray:
             Line(out, indent, head + PrimName(o.prim) + "[" + std::to_string(o.length) + "]");

@@ -4,14 +4,17 @@
 // binder (bind.h) turns it into records; tests and tools read it directly.
 
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/result.h"
 #include "records/nrbf/config.h"
+#include "records/nrbf/flat_map.h"
 #include "records/nrbf/wire.h"
 
 namespace fh::nrbf {
@@ -71,30 +74,42 @@ struct Object {
     uint32_t info = 0;        // Class: index into Graph::classes; BinaryArray: index into Graph::arrays
     int64_t length = 0;       // arrays: number of elements
     // String: the text. PrimitiveArray of a fixed-size type: the values as on the wire; of Char: the UTF-16
-    // code units, two bytes each, little-endian. Decimal arrays keep their elements in slots.
-    std::string data;
-    std::vector<Value> slots;  // class members in member order, or array elements
+    // code units, two bytes each, little-endian. Decimal arrays keep their elements in slots. Points into
+    // the stream's bytes (or, for Char arrays, into the graph), which the graph keeps alive.
+    std::string_view data;
+    std::span<const Value> slots;  // class members in member order, or array elements
+    uint32_t firstSlot = 0;        // where slots start in the graph's one slot table
 };
 
 struct Graph {
+    Graph() = default;
+    Graph(Graph&&) = default;
+    Graph& operator=(Graph&&) = default;
+    // Objects point into the graph's own tables.
+    Graph(const Graph&) = delete;
+    Graph& operator=(const Graph&) = delete;
+
     int32_t root = 0;
     std::vector<Object> objects;  // in stream order, inline structs included
-    std::vector<ClassInfo> classes;
-    std::vector<ArrayShape> arrays;
+    std::deque<ClassInfo> classes;
+    std::deque<ArrayShape> arrays;
     std::vector<std::string> decimals;
     std::unordered_map<int32_t, std::string> libraries;
-    std::unordered_map<int32_t, uint32_t> byId;  // positive object ids
+    FlatMap<int32_t, uint32_t> byId;  // positive object ids
+    std::vector<Value> slotTable;     // every object's slots, one object after another
+    std::vector<uint8_t> bytes;       // the stream, when the graph owns a copy
+    std::deque<std::string> charData; // Char arrays as UTF-16
 
     // The object with a positive id, or null.
     const Object* Find(int32_t id) const;
-    const Object& Root() const { return objects[byId.at(root)]; }
+    const Object& Root() const { return *Find(root); }
     const ClassInfo& ClassOf(const Object& o) const { return classes[o.info]; }
     // The slot of a class member, or null when the class has no such member.
     const Value* Member(const Object& o, std::string_view name) const;
     // The object a Reference or Inline value names, or null.
     const Object* Target(const Value& v) const;
     // The type of element slots of an array object.
-    TypeInfo ElementType(const Object& o) const;
+    const TypeInfo& ElementType(const Object& o) const;
     // Calls f(const Value&) once per element, null runs expanded, for at most `limit` elements; primitive
     // arrays yield Primitive values.
     template <class F>
@@ -120,6 +135,8 @@ struct Limits {
 
 // Reads a whole stream. Never reads past the data, never allocates beyond the limits.
 Result<Graph> Parse(std::span<const uint8_t> data, const Limits& limits = {});
+// The same, with strings and arrays left in `data`, which must outlive the graph.
+Result<Graph> ParseInPlace(std::span<const uint8_t> data, const Limits& limits = {});
 
 template <class F>
 void Graph::ForEachElement(const Object& o, F&& f, int64_t limit) const {

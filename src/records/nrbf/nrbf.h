@@ -31,7 +31,7 @@ std::vector<uint8_t> Write(const Ref<T>& root) {
 
 template <class H>
 Result<H> ReadRoot(std::span<const uint8_t> data) {
-    auto g = Parse(data);
+    auto g = ParseInPlace(data);
     if (!g) return g.error();
     return Binder(*g).Root<H>();
 }

@@ -1,5 +1,6 @@
 // Parses a stream into the generic model, then checks every reference and slot type.
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
@@ -51,10 +52,28 @@ bool IsObjectRecord(uint8_t r) {
 
 class Parser {
   public:
-    Parser(std::span<const uint8_t> data, const Limits& limits) : c_(data), limits_(limits) {}
+    Parser(std::span<const uint8_t> data, const Limits& limits, bool copy)
+        : c_(data), limits_(limits), scratch_(static_cast<size_t>(std::max(limits.maxDepth, 0)) + 2) {
+        if (copy) {
+            g_.bytes.assign(data.begin(), data.end());
+            c_ = Cursor(g_.bytes);
+        }
+        // A typical object has a handful of slots and takes a few dozen bytes.
+        g_.objects.reserve(std::min<size_t>(data.size() / 32, limits.maxObjects));
+        g_.slotTable.reserve(std::min<size_t>(data.size() / 6, static_cast<size_t>(limits.maxSlots)));
+        g_.byId.Reserve(std::min<size_t>(data.size() / 32, limits.maxObjects));
+    }
 
     Result<Graph> Run() {
-        if (!Stream() || !Check()) {
+        bool ok = Stream();
+        if (ok) {
+            // The slot table is complete: point each object at its part of it.
+            for (size_t i = 0; i < g_.objects.size(); ++i)
+                g_.objects[i].slots =
+                    std::span<const Value>(g_.slotTable.data() + g_.objects[i].firstSlot, counts_[i]);
+            ok = Check();
+        }
+        if (!ok) {
             std::string msg = c_.error.empty() ? std::string("damaged file") : c_.error;
             return Err("damaged save file: " + msg, ErrorCode::invalid);
         }
@@ -167,9 +186,10 @@ class Parser {
         if (g_.objects.size() >= limits_.maxObjects)
             return Fail("more than " + std::to_string(limits_.maxObjects) + " objects");
         index = static_cast<uint32_t>(g_.objects.size());
-        if (o.id > 0 && !g_.byId.emplace(o.id, index).second)
+        if (o.id > 0 && !g_.byId.Insert(o.id, index).second)
             return Fail("object id " + std::to_string(o.id) + " appears twice");
-        g_.objects.push_back(std::move(o));
+        g_.objects.push_back(o);
+        counts_.push_back(0);
         return true;
     }
 
@@ -192,7 +212,8 @@ class Parser {
         if (depth > limits_.maxDepth) return Fail("records nested too deeply");
         Object o;
         uint32_t index = 0;
-        std::vector<Value> slots;
+        std::vector<Value>& slots = scratch_[static_cast<size_t>(depth)];
+        slots.clear();
         if (!c_.I32(o.id, "an object id")) return false;
         switch (type) {
             case kClassWithId: {
@@ -239,7 +260,7 @@ class Parser {
             case kString:
                 o.kind = ObjKind::String;
                 if (o.id <= 0) return Fail("string id " + std::to_string(o.id) + " is not positive");
-                if (!ReadLps(c_, o.data, "a string")) return false;
+                if (!ReadText(o.data, "a string")) return false;
                 if (!AddObject(std::move(o), index)) return false;
                 break;
             case kArrayPrimitive: {
@@ -250,7 +271,7 @@ class Parser {
                     return Fail("primitive array of " + std::to_string(len) +
                                 " elements does not fit the file");
                 if (!ElementBudget(len)) return false;
-                if (!PrimitiveArrayData(o)) return false;
+                if (!PrimitiveArrayData(o, slots)) return false;
                 if (!AddObject(std::move(o), index)) return false;
                 break;
             }
@@ -267,7 +288,11 @@ class Parser {
             case kBinaryArray: {
                 o.kind = ObjKind::BinaryArray;
                 if (o.id <= 0) return Fail("array id " + std::to_string(o.id) + " is not positive");
-                ArrayShape a;
+                // Read into a reused shape: most arrays of a stream share a shape made before.
+                ArrayShape& a = shape_;
+                a.element.prim = Prim::Int32;
+                a.element.className.clear();
+                a.element.library = 0;
                 int32_t rank;
                 if (!c_.U8(a.arrayType, "an array record") || !c_.I32(rank, "an array record")) return false;
                 if (a.arrayType >= 3 && a.arrayType <= 5)
@@ -291,16 +316,17 @@ class Parser {
                     return Fail("array of " + std::to_string(total) + " elements does not fit the file");
                 if (!ElementBudget(total)) return false;
                 o.length = total;
-                o.info = static_cast<uint32_t>(g_.arrays.size());
-                TypeInfo elem = a.element;
-                g_.arrays.push_back(std::move(a));
-                if (!AddObject(std::move(o), index) || !Elements(elem, total, depth, slots)) return false;
+                o.info = ShapeIndex(a);
+                if (!AddObject(std::move(o), index) || !Elements(g_.arrays[o.info].element, total, depth, slots))
+                    return false;
                 break;
             }
             default:
                 return Fail(BadRecord(type, "here"));
         }
-        g_.objects[index].slots = std::move(slots);
+        g_.objects[index].firstSlot = static_cast<uint32_t>(g_.slotTable.size());
+        counts_[index] = static_cast<uint32_t>(slots.size());
+        g_.slotTable.insert(g_.slotTable.end(), slots.begin(), slots.end());
         if (g_.objects[index].id > 0) {
             v.kind = Value::Kind::Reference;
             v.bits = static_cast<uint32_t>(g_.objects[index].id);
@@ -311,6 +337,21 @@ class Parser {
         return true;
     }
 
+    static bool SameShape(const ArrayShape& a, const ArrayShape& b) {
+        return a.arrayType == b.arrayType && a.lengths == b.lengths && a.element.type == b.element.type &&
+               a.element.prim == b.element.prim && a.element.library == b.element.library &&
+               a.element.className == b.element.className;
+    }
+
+    // The index of an equal shape among the last few, or of a new copy of a.
+    uint32_t ShapeIndex(const ArrayShape& a) {
+        size_t n = g_.arrays.size();
+        for (size_t k = 0; k < n && k < 16; ++k)
+            if (SameShape(g_.arrays[n - 1 - k], a)) return static_cast<uint32_t>(n - 1 - k);
+        g_.arrays.push_back(a);
+        return static_cast<uint32_t>(n);
+    }
+
     bool ArrayInfo(Object& o, int32_t& len) {
         if (!c_.I32(len, "an array record")) return false;
         if (o.id <= 0) return Fail("array id " + std::to_string(o.id) + " is not positive");
@@ -319,29 +360,42 @@ class Parser {
         return true;
     }
 
-    bool PrimitiveArrayData(Object& o) {
+    // A string's text, validated, left where it is in the stream.
+    bool ReadText(std::string_view& s, const char* what) {
+        uint32_t n;
+        if (!ReadLength(c_, n)) return false;
+        if (n > c_.left()) return Fail(std::string("length of ") + what + " runs past the end of the file");
+        const uint8_t* p;
+        if (!c_.Take(n, p, what)) return false;
+        s = std::string_view(reinterpret_cast<const char*>(p), n);
+        if (!ValidUtf8(s)) return Fail(std::string(what) + " is not valid UTF-8");
+        return true;
+    }
+
+    bool PrimitiveArrayData(Object& o, std::vector<Value>& slots) {
         const uint8_t* p;
         if (o.prim == Prim::Char) {
             std::vector<uint16_t> units;
             if (!ReadCharRun(c_, o.length, units)) return false;
-            o.data.resize(units.size() * 2);
+            std::string& d = g_.charData.emplace_back(units.size() * 2, '\0');
             for (size_t i = 0; i < units.size(); ++i) {
-                o.data[2 * i] = static_cast<char>(units[i] & 0xFF);
-                o.data[2 * i + 1] = static_cast<char>(units[i] >> 8);
+                d[2 * i] = static_cast<char>(units[i] & 0xFF);
+                d[2 * i + 1] = static_cast<char>(units[i] >> 8);
             }
+            o.data = d;
             return true;
         }
         if (o.prim == Prim::Decimal) {
             for (int64_t i = 0; i < o.length; ++i) {
                 Value v;
                 if (!Raw(o.prim, v)) return false;
-                o.slots.push_back(v);
+                slots.push_back(v);
             }
             return true;
         }
         size_t n = static_cast<size_t>(o.length) * static_cast<size_t>(FixedSize(o.prim));
         if (!c_.Take(n, p, "a primitive array")) return false;
-        o.data.assign(reinterpret_cast<const char*>(p), n);
+        o.data = std::string_view(reinterpret_cast<const char*>(p), n);
         if (o.prim == Prim::DateTime) {
             for (int64_t i = 0; i < o.length; ++i) {
                 DateTime d;
@@ -379,8 +433,8 @@ class Parser {
     }
 
     bool Members(const ClassInfo& ci, int depth, std::vector<Value>& slots) {
-        // ci may move when nested records add classes: copy the types first.
-        std::vector<TypeInfo> types = ci.types;
+        // Classes live in a deque: nested records adding classes leave ci where it is.
+        const std::vector<TypeInfo>& types = ci.types;
         if (!SlotBudget(static_cast<int64_t>(types.size()))) return false;
         slots.reserve(types.size());
         for (const auto& t : types) {
@@ -477,7 +531,7 @@ class Parser {
     }
 
     bool Check() {
-        if (g_.root <= 0 || !g_.byId.count(g_.root))
+        if (g_.root <= 0 || !g_.byId.Find(g_.root))
             return FailAfter("root object " + std::to_string(g_.root) + " is not in the file");
         for (const auto& o : g_.objects) {
             if (o.kind == ObjKind::Class) {
@@ -485,7 +539,7 @@ class Parser {
                 for (size_t i = 0; i < o.slots.size(); ++i)
                     if (!CheckSlot(types[i], o.slots[i])) return false;
             } else if (o.kind != ObjKind::String && o.kind != ObjKind::PrimitiveArray) {
-                TypeInfo t = g_.ElementType(o);
+                const TypeInfo& t = g_.ElementType(o);
                 for (const auto& v : o.slots)
                     if (!CheckSlot(t, v)) return false;
             }
@@ -523,6 +577,9 @@ class Parser {
     Cursor c_;
     Limits limits_;
     Graph g_;
+    ArrayShape shape_;
+    std::vector<uint32_t> counts_;                // slots of each object
+    std::vector<std::vector<Value>> scratch_;     // slots of the record open at each depth
     std::unordered_map<int32_t, uint32_t> metadata_;  // metadata id -> class index
     int64_t totalElements_ = 0;
     int64_t totalSlots_ = 0;
@@ -531,8 +588,8 @@ class Parser {
 }  // namespace
 
 const Object* Graph::Find(int32_t id) const {
-    auto it = byId.find(id);
-    return it == byId.end() ? nullptr : &objects[it->second];
+    const uint32_t* i = byId.Find(id);
+    return i ? &objects[*i] : nullptr;
 }
 
 const Value* Graph::Member(const Object& o, std::string_view name) const {
@@ -549,24 +606,38 @@ const Object* Graph::Target(const Value& v) const {
     return nullptr;
 }
 
-TypeInfo Graph::ElementType(const Object& o) const {
-    TypeInfo t;
+namespace {
+
+struct FixedTypes {
+    TypeInfo string, object, prims[17];
+    FixedTypes() {
+        string.type = BinType::String;
+        object.type = BinType::Object;
+        for (int i = 0; i < 17; ++i) {
+            prims[i].type = BinType::Primitive;
+            prims[i].prim = static_cast<Prim>(i);
+        }
+    }
+};
+
+const FixedTypes& Fixed() {
+    static const FixedTypes t;
+    return t;
+}
+
+}  // namespace
+
+const TypeInfo& Graph::ElementType(const Object& o) const {
     switch (o.kind) {
         case ObjKind::StringArray:
-            t.type = BinType::String;
-            break;
+            return Fixed().string;
         case ObjKind::BinaryArray:
-            t = arrays[o.info].element;
-            break;
+            return arrays[o.info].element;
         case ObjKind::PrimitiveArray:
-            t.type = BinType::Primitive;
-            t.prim = o.prim;
-            break;
+            return Fixed().prims[static_cast<size_t>(o.prim)];
         default:
-            t.type = BinType::Object;
-            break;
+            return Fixed().object;
     }
-    return t;
 }
 
 int64_t Graph::AsInt(const Value& v) {
@@ -599,11 +670,23 @@ double Graph::AsDouble(const Value& v) {
     return static_cast<double>(AsInt(v));
 }
 
-Result<Graph> Parse(std::span<const uint8_t> data, const Limits& limits) {
+namespace {
+
+Result<Graph> ParseStream(std::span<const uint8_t> data, const Limits& limits, bool copy) {
     if (data.size() > limits.maxFileBytes)
         return Err("damaged save file: larger than " + std::to_string(limits.maxFileBytes >> 20) + " MiB",
                    ErrorCode::invalid);
-    return Parser(data, limits).Run();
+    return Parser(data, limits, copy).Run();
+}
+
+}  // namespace
+
+Result<Graph> Parse(std::span<const uint8_t> data, const Limits& limits) {
+    return ParseStream(data, limits, true);
+}
+
+Result<Graph> ParseInPlace(std::span<const uint8_t> data, const Limits& limits) {
+    return ParseStream(data, limits, false);
 }
 
 }  // namespace fh::nrbf

@@ -6,38 +6,6 @@ bool ValidPrim(uint8_t v) {
     return (v >= 1 && v <= 3) || (v >= 5 && v <= 16);
 }
 
-int FixedSize(Prim p) {
-    switch (p) {
-        case Prim::Boolean:
-        case Prim::Byte:
-        case Prim::SByte:
-            return 1;
-        case Prim::Int16:
-        case Prim::UInt16:
-            return 2;
-        case Prim::Int32:
-        case Prim::UInt32:
-        case Prim::Single:
-            return 4;
-        case Prim::Int64:
-        case Prim::UInt64:
-        case Prim::Double:
-        case Prim::TimeSpan:
-        case Prim::DateTime:
-            return 8;
-        case Prim::Char:
-        case Prim::Decimal:
-            return 0;
-    }
-    return 0;
-}
-
-int MinSize(Prim p) {
-    if (p == Prim::Char) return 1;
-    if (p == Prim::Decimal) return 2;
-    return FixedSize(p);
-}
-
 const char* PrimName(Prim p) {
     switch (p) {
         case Prim::Boolean:
@@ -79,45 +47,9 @@ bool Cursor::Fail(std::string msg) {
     return false;
 }
 
-bool Cursor::Need(size_t n, const char* what) {
+bool Cursor::NeedFailed(size_t, const char* what) {
     if (!error.empty()) return false;
-    if (n > left()) return Fail(std::string("file ends inside ") + what);
-    return true;
-}
-
-bool Cursor::U8(uint8_t& v, const char* what) {
-    if (!Need(1, what)) return false;
-    v = data_[pos_++];
-    return true;
-}
-
-bool Cursor::I32(int32_t& v, const char* what) {
-    if (!Need(4, what)) return false;
-    v = static_cast<int32_t>(static_cast<uint32_t>(GetLE(data_.data() + pos_, 4)));
-    pos_ += 4;
-    return true;
-}
-
-bool Cursor::U64(uint64_t& v, const char* what) {
-    if (!Need(8, what)) return false;
-    v = GetLE(data_.data() + pos_, 8);
-    pos_ += 8;
-    return true;
-}
-
-bool Cursor::Take(size_t n, const uint8_t*& p, const char* what) {
-    if (!Need(n, what)) return false;
-    p = data_.data() + pos_;
-    pos_ += n;
-    return true;
-}
-
-void WriteLength(std::vector<uint8_t>& out, uint32_t n) {
-    while (n >= 0x80) {
-        out.push_back(static_cast<uint8_t>(n | 0x80));
-        n >>= 7;
-    }
-    out.push_back(static_cast<uint8_t>(n));
+    return Fail(std::string("file ends inside ") + what);
 }
 
 bool ReadLength(Cursor& c, uint32_t& n) {
@@ -195,18 +127,6 @@ std::string ToValidUtf8(std::string_view s) {
     return out;
 }
 
-void WriteLps(std::vector<uint8_t>& out, std::string_view s) {
-    // Text that is not UTF-8 would make the whole file unreadable on the next load.
-    if (!ValidUtf8(s)) {
-        std::string fixed = ToValidUtf8(s);
-        WriteLength(out, static_cast<uint32_t>(fixed.size()));
-        out.insert(out.end(), fixed.begin(), fixed.end());
-        return;
-    }
-    WriteLength(out, static_cast<uint32_t>(s.size()));
-    out.insert(out.end(), s.begin(), s.end());
-}
-
 bool ReadLps(Cursor& c, std::string& s, const char* what) {
     uint32_t n;
     if (!ReadLength(c, n)) return false;
@@ -260,19 +180,6 @@ bool ReadChar(Cursor& c, uint16_t& unit) {
     if (DecodeUtf8(buf, static_cast<size_t>(len), cp) != len) return c.Fail("Char is not valid UTF-8");
     unit = static_cast<uint16_t>(cp);
     return true;
-}
-
-void WriteChar(std::vector<uint8_t>& out, uint16_t u) {
-    if (u < 0x80) {
-        out.push_back(static_cast<uint8_t>(u));
-    } else if (u < 0x800) {
-        out.push_back(static_cast<uint8_t>(0xC0 | (u >> 6)));
-        out.push_back(static_cast<uint8_t>(0x80 | (u & 0x3F)));
-    } else {
-        out.push_back(static_cast<uint8_t>(0xE0 | (u >> 12)));
-        out.push_back(static_cast<uint8_t>(0x80 | ((u >> 6) & 0x3F)));
-        out.push_back(static_cast<uint8_t>(0x80 | (u & 0x3F)));
-    }
 }
 
 bool ReadCharRun(Cursor& c, int64_t units, std::vector<uint16_t>& out) {

@@ -2,6 +2,8 @@
 // The byte-level pieces of the format: a bounds-checked cursor and the codecs of single values (length
 // prefixed strings, Decimal text, Char, DateTime).
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -33,11 +35,122 @@ enum class Prim : uint8_t {
 
 // 1-3 and 5-16: the primitive types a stream may name outside the method-call records.
 bool ValidPrim(uint8_t v);
-// Smallest number of bytes one value of the type takes on the wire.
-int MinSize(Prim p);
 // Exact size of a fixed-size type, 0 for Char and Decimal.
-int FixedSize(Prim p);
+inline int FixedSize(Prim p) {
+    switch (p) {
+        case Prim::Boolean:
+        case Prim::Byte:
+        case Prim::SByte:
+            return 1;
+        case Prim::Int16:
+        case Prim::UInt16:
+            return 2;
+        case Prim::Int32:
+        case Prim::UInt32:
+        case Prim::Single:
+            return 4;
+        case Prim::Int64:
+        case Prim::UInt64:
+        case Prim::Double:
+        case Prim::TimeSpan:
+        case Prim::DateTime:
+            return 8;
+        case Prim::Char:
+        case Prim::Decimal:
+            return 0;
+    }
+    return 0;
+}
+
+// Smallest number of bytes one value of the type takes on the wire.
+inline int MinSize(Prim p) {
+    if (p == Prim::Char) return 1;
+    if (p == Prim::Decimal) return 2;
+    return FixedSize(p);
+}
+
 const char* PrimName(Prim p);
+
+// The writer's output: bytes stored at a moving end, the block grown by doubling, so that putting a value
+// is a store and a bounds check.
+class ByteOut {
+  public:
+    ByteOut() : buf_(64 << 10) {}
+    uint8_t* Room(size_t n) {
+        if (buf_.size() - used_ < n) [[unlikely]]
+            buf_.resize(std::max(buf_.size() * 2, used_ + n));
+        uint8_t* p = buf_.data() + used_;
+        used_ += n;
+        return p;
+    }
+    void push_back(uint8_t b) { *Room(1) = b; }
+    size_t size() const { return used_; }
+    std::vector<uint8_t> Take() {
+        buf_.resize(used_);
+        used_ = 0;
+        return std::move(buf_);
+    }
+
+  private:
+    std::vector<uint8_t> buf_;
+    size_t used_ = 0;
+};
+
+inline void Append(std::vector<uint8_t>& out, const void* p, size_t n) {
+    auto* b = static_cast<const uint8_t*>(p);
+    out.insert(out.end(), b, b + n);
+}
+inline void Append(ByteOut& out, const void* p, size_t n) {
+    if (n > 0) std::memcpy(out.Room(n), p, n);
+}
+
+inline void PutU8(std::vector<uint8_t>& out, uint8_t v) {
+    out.push_back(v);
+}
+inline void PutLE(std::vector<uint8_t>& out, uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+inline void PutI32(std::vector<uint8_t>& out, int32_t v) {
+    PutLE(out, static_cast<uint32_t>(v), 4);
+}
+inline void PutU8(ByteOut& out, uint8_t v) {
+    out.push_back(v);
+}
+inline void PutLE(ByteOut& out, uint64_t v, int bytes) {
+    uint8_t* p = out.Room(static_cast<size_t>(bytes));
+    if constexpr (std::endian::native == std::endian::little) {
+        if (bytes == 4) {
+            uint32_t w = static_cast<uint32_t>(v);
+            std::memcpy(p, &w, 4);
+            return;
+        }
+        if (bytes == 8) {
+            std::memcpy(p, &v, 8);
+            return;
+        }
+    }
+    for (int i = 0; i < bytes; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+inline void PutI32(ByteOut& out, int32_t v) {
+    PutLE(out, static_cast<uint32_t>(v), 4);
+}
+inline uint64_t GetLE(const uint8_t* p, int bytes) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (bytes == 4) {
+            uint32_t v;
+            std::memcpy(&v, p, 4);
+            return v;
+        }
+        if (bytes == 8) {
+            uint64_t v;
+            std::memcpy(&v, p, 8);
+            return v;
+        }
+    }
+    uint64_t v = 0;
+    for (int i = 0; i < bytes; ++i) v |= static_cast<uint64_t>(p[i]) << (8 * i);
+    return v;
+}
 
 // Reads from a byte span; every read checks the bytes left first. The first failure is kept in error.
 class Cursor {
@@ -49,29 +162,72 @@ class Cursor {
     bool failed() const { return !error.empty(); }
 
     bool Fail(std::string msg);
-    bool Need(size_t n, const char* what);
-    bool U8(uint8_t& v, const char* what);
-    bool I32(int32_t& v, const char* what);
-    bool U64(uint64_t& v, const char* what);
+    bool Need(size_t n, const char* what) {
+        if (n <= left() && error.empty()) [[likely]]
+            return true;
+        return NeedFailed(n, what);
+    }
+    bool U8(uint8_t& v, const char* what) {
+        if (!Need(1, what)) return false;
+        v = data_[pos_++];
+        return true;
+    }
+    bool I32(int32_t& v, const char* what) {
+        if (!Need(4, what)) return false;
+        v = static_cast<int32_t>(static_cast<uint32_t>(GetLE(data_.data() + pos_, 4)));
+        pos_ += 4;
+        return true;
+    }
+    bool U64(uint64_t& v, const char* what) {
+        if (!Need(8, what)) return false;
+        v = GetLE(data_.data() + pos_, 8);
+        pos_ += 8;
+        return true;
+    }
     // n raw bytes; p points into the input.
-    bool Take(size_t n, const uint8_t*& p, const char* what);
+    bool Take(size_t n, const uint8_t*& p, const char* what) {
+        if (!Need(n, what)) return false;
+        p = data_.data() + pos_;
+        pos_ += n;
+        return true;
+    }
 
     std::string error;
 
   private:
+    bool NeedFailed(size_t n, const char* what);
+
     std::span<const uint8_t> data_;
     size_t pos_ = 0;
 };
 
 // The 7-bit length prefix of a string.
-void WriteLength(std::vector<uint8_t>& out, uint32_t n);
+template <class Out>
+void WriteLength(Out& out, uint32_t n) {
+    while (n >= 0x80) {
+        out.push_back(static_cast<uint8_t>(n | 0x80));
+        n >>= 7;
+    }
+    out.push_back(static_cast<uint8_t>(n));
+}
 bool ReadLength(Cursor& c, uint32_t& n);
 
 bool ValidUtf8(std::string_view s);
 // Each byte that does not start a valid sequence becomes U+FFFD.
 std::string ToValidUtf8(std::string_view s);
 // Writes invalid UTF-8 as ToValidUtf8 does, so that what is written can always be read.
-void WriteLps(std::vector<uint8_t>& out, std::string_view s);
+template <class Out>
+void WriteLps(Out& out, std::string_view s) {
+    // Text that is not UTF-8 would make the whole file unreadable on the next load.
+    if (!ValidUtf8(s)) {
+        std::string fixed = ToValidUtf8(s);
+        WriteLength(out, static_cast<uint32_t>(fixed.size()));
+        Append(out, fixed.data(), fixed.size());
+        return;
+    }
+    WriteLength(out, static_cast<uint32_t>(s.size()));
+    Append(out, s.data(), s.size());
+}
 bool ReadLps(Cursor& c, std::string& s, const char* what);
 
 // Decimal values travel as invariant text; the text is kept as read, so the scale survives.
@@ -81,27 +237,24 @@ int DecimalScale(std::string_view s);
 
 // One UTF-16 code unit as 1 to 3 bytes of UTF-8.
 bool ReadChar(Cursor& c, uint16_t& unit);
-void WriteChar(std::vector<uint8_t>& out, uint16_t unit);
+template <class Out>
+void WriteChar(Out& out, uint16_t u) {
+    if (u < 0x80) {
+        out.push_back(static_cast<uint8_t>(u));
+    } else if (u < 0x800) {
+        out.push_back(static_cast<uint8_t>(0xC0 | (u >> 6)));
+        out.push_back(static_cast<uint8_t>(0x80 | (u & 0x3F)));
+    } else {
+        out.push_back(static_cast<uint8_t>(0xE0 | (u >> 12)));
+        out.push_back(static_cast<uint8_t>(0x80 | ((u >> 6) & 0x3F)));
+        out.push_back(static_cast<uint8_t>(0x80 | (u & 0x3F)));
+    }
+}
 // A char array's run of UTF-8 that must decode to exactly `units` code units.
 bool ReadCharRun(Cursor& c, int64_t units, std::vector<uint16_t>& out);
 
 // DateTime: 62 bits of ticks and 2 bits of kind. Ticks out of range are written clamped into it.
 uint64_t EncodeDateTime(const DateTime& d);
 bool DecodeDateTime(uint64_t raw, DateTime& d);
-
-inline void PutU8(std::vector<uint8_t>& out, uint8_t v) {
-    out.push_back(v);
-}
-inline void PutLE(std::vector<uint8_t>& out, uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-inline void PutI32(std::vector<uint8_t>& out, int32_t v) {
-    PutLE(out, static_cast<uint32_t>(v), 4);
-}
-inline uint64_t GetLE(const uint8_t* p, int bytes) {
-    uint64_t v = 0;
-    for (int i = 0; i < bytes; ++i) v |= static_cast<uint64_t>(p[i]) << (8 * i);
-    return v;
-}
 
 }  // namespace fh::nrbf

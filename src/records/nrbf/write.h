@@ -4,12 +4,10 @@
 // ids numbered as the class library numbers them, so its own files can be reproduced byte for byte.
 
 #include <cstring>
-#include <deque>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "records/nrbf/flat_map.h"
 #include "records/nrbf/types.h"
 #include "records/nrbf/wire.h"
 
@@ -22,6 +20,7 @@ struct ClassDesc {
     std::vector<std::string> members;
     std::vector<TypeInfo> types;
     std::string key;  // identifies the metadata for reuse
+    uint32_t slot = 0;  // the key's number, the same for every description with that key
 };
 
 ClassDesc MakeDesc(std::string name, bool game, std::vector<std::string> members,
@@ -30,18 +29,18 @@ ClassDesc MakeDesc(std::string name, bool game, std::vector<std::string> members
 class Writer {
   public:
     explicit Writer(std::string library = kGameLibrary);
+    ~Writer();
 
     template <class H>
     std::vector<uint8_t> Run(const H& root) {
         if (!root) return {};
         Root(root);
-        while (!queue_.empty()) {
-            Pending p = queue_.front();
-            queue_.pop_front();
+        for (size_t next = 0; next < queue_.size(); ++next) {
+            Pending p = queue_[next];
             p.write(*this, p.id, p.object);
         }
         PutU8(out_, 0x0B);
-        return std::move(out_);
+        return out_.Take();
     }
 
   private:
@@ -69,9 +68,17 @@ class Writer {
     void PutReference(int32_t id);
     // An object in a slot: a reference to it, queued for writing the first time.
     void PutObject(const void* object, WriteFn write);
-    // Placeholder objects the class library shares within a file (comparers, empty arrays).
-    const void* Shared(const std::string& key);
-    bool IsShared(const void* p) const { return sharedSet_.count(p) != 0; }
+    // Placeholder objects the class library shares within a file (comparers, empty arrays): one address
+    // per kind, the same in every file.
+    template <class Kind>
+    static const void* Shared() {
+        static const char tag = 0;
+        return &tag;
+    }
+    template <class E>
+    struct EmptyArrayOf {};
+    template <class K>
+    struct ComparerOf {};
     // The identity of an object owned by another one (a list's backing array, a dictionary's pairs): an
     // address inside the owner, which no other object starts at.
     static const void* Inner(const void* owner) { return static_cast<const char*>(owner) + 1; }
@@ -184,10 +191,10 @@ class Writer {
                                             {ArrayType<E>(), Describe<int32_t>(), Describe<int32_t>()});
         BeginClass(id, d);
         // An empty list holds the class library's one shared empty array of its element type.
-        const void* items = v.empty() ? Shared("empty:" + FullName<E>()) : Inner(&v);
+        const void* items = v.empty() ? Shared<EmptyArrayOf<E>>() : Inner(&v);
         PutObject(items, [](Writer& w, int32_t aid, const void* p) {
             static const std::vector<E> none;
-            if (w.IsShared(p)) {
+            if (p == Shared<EmptyArrayOf<E>>()) {
                 w.WriteArray<E>(aid, none, 0);
             } else {
                 const auto& list = *static_cast<const std::vector<E>*>(Outer(p));
@@ -215,7 +222,7 @@ class Writer {
                 PutI32(out_, id);
                 PutI32(out_, static_cast<int32_t>(length));
             } else {
-                TypeInfo t = Describe<E>();
+                static const TypeInfo t = Describe<E>();
                 if (t.type == BinType::Class) GameLibrary();
                 PutU8(out_, 0x07);
                 PutI32(out_, id);
@@ -259,9 +266,9 @@ class Writer {
     template <class K, class V>
     void WriteDict(int32_t id, const SerizlizerDictionary<K, V>& d) {
         using D = Dict<K, V>;
-        std::string pair =
+        static const std::string pair =
             std::string(kPairPrefix) + "[[" + QualifiedName<K>() + "],[" + QualifiedName<V>() + "]]";
-        std::string comparer = std::string(kComparerPrefix) + "[[" + QualifiedName<K>() + "]]";
+        static const std::string comparer = std::string(kComparerPrefix) + "[[" + QualifiedName<K>() + "]]";
         static const ClassDesc empty =
             MakeDesc(FullName<D>(), true, {"Version", "Comparer", "HashSize"},
                      {Describe<int32_t>(), ClassType(comparer, false), Describe<int32_t>()});
@@ -273,20 +280,19 @@ class Writer {
         bool pairs = d.HashSize() != 0;
         BeginClass(id, pairs ? full : empty);
         PutI32(out_, d.Version());
-        PutObject(Shared("comparer:" + comparer), [](Writer& w, int32_t cid, const void*) {
-            std::string name = std::string(kComparerPrefix) + "[[" + QualifiedName<K>() + "]]";
-            static const ClassDesc cd = MakeDesc(name, false, {}, {});
+        PutObject(Shared<ComparerOf<K>>(), [](Writer& w, int32_t cid, const void*) {
+            static const ClassDesc cd =
+                MakeDesc(std::string(kComparerPrefix) + "[[" + QualifiedName<K>() + "]]", false, {}, {});
             w.BeginClass(cid, cd);
         });
         PutI32(out_, d.HashSize());
         if (!pairs) return;
         PutObject(Inner(&d), [](Writer& w, int32_t aid, const void* p) {
             auto& dict = *static_cast<const SerizlizerDictionary<K, V>*>(Outer(p));
-            std::string name =
-                std::string(kPairPrefix) + "[[" + QualifiedName<K>() + "],[" + QualifiedName<V>() + "]]";
-            static const ClassDesc pd =
-                MakeDesc(name, false, {"key", "value"}, {Describe<K>(), Describe<V>()});
-            TypeInfo t = ClassType(name, false);
+            static const ClassDesc pd = MakeDesc(
+                std::string(kPairPrefix) + "[[" + QualifiedName<K>() + "],[" + QualifiedName<V>() + "]]", false,
+                {"key", "value"}, {Describe<K>(), Describe<V>()});
+            static const TypeInfo t = ClassType(pd.name, false);
             PutU8(w.out_, 0x07);
             PutI32(w.out_, aid);
             PutU8(w.out_, 0);
@@ -302,17 +308,15 @@ class Writer {
         });
     }
 
-    std::vector<uint8_t> out_;
+    ByteOut out_;
     int32_t counter_ = 1;
     const void* prev_ = nullptr;
     int32_t prevId_ = 0;
     int32_t gameLibrary_ = 0;
     std::string libraryName_;
-    std::unordered_map<const void*, int32_t> ids_;
-    std::unordered_map<std::string, int32_t> metadata_;
-    std::unordered_map<std::string, char> shared_;
-    std::unordered_set<const void*> sharedSet_;
-    std::deque<Pending> queue_;
+    FlatMap<const void*, int32_t> ids_;
+    std::vector<int32_t> metadata_;  // by description slot: the id of the record that wrote it, or 0
+    std::vector<Pending> queue_;
 };
 
 }  // namespace fh::nrbf

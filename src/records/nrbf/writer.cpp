@@ -1,6 +1,22 @@
 #include "records/nrbf/write.h"
 
+#include <mutex>
+#include <unordered_map>
+
 namespace fh::nrbf {
+
+namespace {
+
+// Descriptions are static, made once each; equal keys (one comparer class for dictionaries of different
+// value types) get one number, so a writer finds earlier metadata by indexing, not by hashing the key.
+uint32_t KeySlot(const std::string& key) {
+    static std::mutex m;
+    static std::unordered_map<std::string, uint32_t> slots;
+    std::lock_guard lock(m);
+    return slots.try_emplace(key, static_cast<uint32_t>(slots.size())).first->second;
+}
+
+}  // namespace
 
 ClassDesc MakeDesc(std::string name, bool game, std::vector<std::string> members,
                    std::vector<TypeInfo> types) {
@@ -11,10 +27,19 @@ ClassDesc MakeDesc(std::string name, bool game, std::vector<std::string> members
     d.game = game;
     d.members = std::move(members);
     d.types = std::move(types);
+    d.slot = KeySlot(d.key);
     return d;
 }
 
+namespace {
+// The size of the last stream written on this thread: the game writes the same files again and again, so
+// the next one starts with room for as many objects.
+thread_local size_t gLastObjects = 0;
+}  // namespace
+
 Writer::Writer(std::string library) : libraryName_(std::move(library)) {
+    ids_.Reserve(gLastObjects);
+    queue_.reserve(gLastObjects);
     // Header: root 1, no call headers, version 1.0.
     PutU8(out_, 0x00);
     PutI32(out_, 1);
@@ -23,13 +48,17 @@ Writer::Writer(std::string library) : libraryName_(std::move(library)) {
     PutI32(out_, 0);
 }
 
+Writer::~Writer() {
+    gLastObjects = ids_.size();
+}
+
 Writer::Id Writer::Request(const void* object) {
     if (object == prev_) return {prevId_, false};
-    auto [it, fresh] = ids_.try_emplace(object, counter_);
+    auto [id, fresh] = ids_.Insert(object, counter_);
     ++counter_;
     prev_ = object;
-    prevId_ = it->second;
-    return {it->second, fresh};
+    prevId_ = id;
+    return {id, fresh};
 }
 
 int32_t Writer::RequestStruct() {
@@ -37,12 +66,6 @@ int32_t Writer::RequestStruct() {
     ++counter_;
     prev_ = nullptr;  // a struct is never the previous object
     return id;
-}
-
-const void* Writer::Shared(const std::string& key) {
-    const void* p = &shared_[key];
-    sharedSet_.insert(p);
-    return p;
 }
 
 int32_t Writer::GameLibrary() {
@@ -56,11 +79,10 @@ int32_t Writer::GameLibrary() {
 }
 
 void Writer::BeginClass(int32_t id, const ClassDesc& d) {
-    auto it = metadata_.find(d.key);
-    if (it != metadata_.end()) {
+    if (d.slot < metadata_.size() && metadata_[d.slot] != 0) {
         PutU8(out_, 0x01);
         PutI32(out_, id);
-        PutI32(out_, it->second);
+        PutI32(out_, metadata_[d.slot]);
         return;
     }
     bool needsLibrary = d.game;
@@ -74,7 +96,8 @@ void Writer::BeginClass(int32_t id, const ClassDesc& d) {
     for (const auto& t : d.types) PutType(t);
     for (const auto& t : d.types) PutTypeInfo(t);
     if (d.game) PutI32(out_, gameLibrary_);
-    metadata_.emplace(d.key, id);
+    if (metadata_.size() <= d.slot) metadata_.resize(d.slot + 1, 0);
+    metadata_[d.slot] = id;
 }
 
 void Writer::PutType(const TypeInfo& t) {

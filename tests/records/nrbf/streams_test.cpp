@@ -218,6 +218,32 @@ TEST(NrbfStreams, MissingMembersLoadAsZeroAndExtraOnesAreIgnored) {
     EXPECT_FALSE((*r)->d);
 }
 
+// A record with a field that is not stored: each loaded one gets its own, as its constructor makes it.
+struct WithCache {
+    static constexpr const char* kClass = "Node";
+    Str name;
+    List<int> cache = List<int>::New({1, 2});
+    Ref<WithCache> next;
+    template <class F>
+    void Fields(F&& fn) {
+        fn("name", name);
+        fn("next", next);
+    }
+};
+
+TEST(NrbfStreams, FieldsOutsideTheStoredListKeepTheirConstructorValues) {
+    auto a = New<Node>();
+    a->name = "a";
+    a->next = New<Node>();
+    auto r = Read<WithCache>(Write(a));
+    ASSERT_TRUE(r) << r.message();
+    auto first = *r;
+    ASSERT_TRUE(first->next);
+    ASSERT_TRUE(first->cache && first->next->cache);
+    EXPECT_NE(first->cache, first->next->cache) << "one list per record, not one shared by all";
+    EXPECT_EQ(*first->cache, (std::vector<int>{1, 2}));
+}
+
 TEST(NrbfStreams, StructFromSecondLibraryInsideStruct) {
     // Root "Outer" (library 2) has a struct member "in" of "Mid"; Mid's struct member "p" is a Pt of
     // library 3, whose library record stands between the slots.
