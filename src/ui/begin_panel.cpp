@@ -89,7 +89,7 @@ void 文字提示(const std::string& s, Color c, Widget* over) {
     上升变淡::Show(s, c, over);
 }
 
-// The screens these buttons open come later; until then a press only leaves a debug line.
+// A button whose screen is not in the game only leaves a debug line.
 void 未开放(const char* screen) {
     Log::Debug(std::string(screen) + " 尚未开放");
 }
@@ -335,7 +335,7 @@ void BeginPanel::Init() {
     }
 
     btnNew->on_click.Bind([this] { 新游戏(); });
-    // The warehouse and roster screens come later; their buttons keep their checks.
+    // The warehouse and roster buttons keep their checks.
     btnRecord->on_click.Bind([this] {
         Ref<PlayerData> pd = 读档案();
         if (!pd || !pd->records || pd->records->Count() == 0) return;

@@ -575,7 +575,7 @@ TEST_F(BeginPanelTest, RecordsAndRosterAreGreyWhileThereIsNothingToShow) {
     p = Open();
     EXPECT_FALSE(IsGrey(p->btnRecord));
     EXPECT_FALSE(IsGrey(p->btn将));
-    // The warehouse and roster screens come later: a press leaves the start screen up.
+    // The warehouse and roster screens are not in the game: a press leaves the start screen up.
     for (widgets::Button* b : {p->btn库, p->btn将}) {
         b->Click();
         EXPECT_FALSE(p->FadingOut());

@@ -81,7 +81,7 @@ class Renderer {
 
 enum class Shape : uint8_t { Circle, Ring, Rect, RectOutline, Polygon, Diamond, Flag };
 
-// A sprite drawn from a shape until art exists. `size` is the shape's extent in local units (a circle's
+// A sprite drawn as a shape. `size` is the shape's extent in local units (a circle's
 // diameter); `color` tints the shape's own colour, alpha included.
 class Sprite : public Renderer {
   public:

@@ -90,7 +90,7 @@ void Image::DrawPlain(DrawContext& ctx, const Rect& r, void* texture) {
         ctx.FillRect(r, tint_, rounding_);
         return;
     }
-    // No art yet: a framed tile in a colour of its own, crossed, so a missing picture is obvious.
+    // No picture: a framed tile in a colour of its own, crossed, so a missing picture is obvious.
     const Color base = PlaceholderColor(path_);
     const Color tinted{base.r * tint_.r, base.g * tint_.g, base.b * tint_.b, tint_.a};
     ctx.FillRect(r, tinted, rounding_);

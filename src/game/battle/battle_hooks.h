@@ -1,7 +1,7 @@
 #pragma once
-// What the later battle systems (buildings, the poison circle, the fog of war, the city AI, area strikes
-// and timed buffs) offer the battle. Each is one interface whose defaults do nothing, so the battle runs
-// without them; a system that lands installs its own object in Hooks().
+// What the battle's systems (buildings, the poison circle, the fog of war, the city AI, area strikes and
+// timed buffs) offer the battle. Each is one interface whose defaults do nothing, so a battle (or a test)
+// runs without them; a system installs its own object in Hooks().
 
 #include <memory>
 

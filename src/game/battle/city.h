@@ -61,7 +61,7 @@ class 城 : public Component {
     std::string 标记文字;
     std::string 标记已显;  // what the mark shows now
 
-    // The picture path 换模 chose last ("模型/县城" ...); the drawing turns it into a shape until art exists.
+    // The picture path 换模 chose last ("模型/县城" ...); the drawing turns it into a shape.
     std::string 模型图;
 
     // Life cycle and display (city.cpp).
@@ -113,12 +113,12 @@ class 城 : public Component {
     // when the text changed.
     void 显示标记();
 
-    // Buildings: the Battlefield II hooks answer (battle_hooks.cpp).
+    // Buildings: answered by the installed building hooks (battle_hooks.h).
     int 有建筑(int id) const;
     void 建筑瞬发(int id);
 
     // Dispatch (city_dispatch.cpp).
-    // The timed-route step of the per-frame update for a city of the player (B2 defines it).
+    // The timed-route step of the per-frame update for a city of the player.
     void 定时路线(float dt);
     兵* 出兵(int b, 城* c, bool 手动);
     static 兵* 兵模(int 兵种);

@@ -1,4 +1,4 @@
-// The city as drawn until art exists: the template "城" builds the body, both label styles, crowns, wall
+// The city as drawn: the template "城" builds the body, both label styles, crowns, wall
 // bars, the selection ring, the colliders and the containers for roads and route lines; the body's shape
 // follows the model picture 换模 chose. The placements and scales of the bars and crowns are set by the
 // display rules (city.cpp); the shapes here are sized so those scales read well.

@@ -1,6 +1,6 @@
 #pragma once
-// The map the window opens on until the screens exist: eight cities of three factions and neutral ones,
-// with a few terrain zones between them.
+// The map the window falls back on when the package's maps or terrain are missing: eight cities of three
+// factions and neutral ones, with a few terrain zones between them.
 
 #include <vector>
 

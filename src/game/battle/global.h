@@ -204,7 +204,7 @@ class 全局 : public Component {
     void 迷雾end();
     void 天道展示全图();
     // The trial's next stage once its door city falls to faction 41; laid out in the next frame, after
-    // the capture that opened the door has finished (setup.cpp, A2).
+    // the capture that opened the door has finished (setup.cpp).
     void 试炼重载();
     void 试炼换图();
 

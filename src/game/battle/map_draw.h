@@ -1,5 +1,5 @@
 #pragma once
-// How the map's own pieces look until art exists: roads ("零件/道路", a light surface inside a darker
+// How the map's own pieces look: roads ("零件/道路", a light surface inside a darker
 // edge), route lines ("零件/路标"), terrain zones, and the floating texts' templates.
 
 #include "engine/core/color.h"

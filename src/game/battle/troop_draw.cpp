@@ -1,4 +1,4 @@
-// The troop as drawn until art exists: a plate and frame in the owner's colour, a ring, a body that flashes
+// The troop as drawn: a plate and frame in the owner's colour, a ring, a body that flashes
 // red when hit, a soldier figure with the type's marker, the strength label and the leader's crown. The
 // templates "兵" and one per troop type build the object with its collider and the troop component.
 

@@ -71,7 +71,7 @@ Vec2 技能条目::PreferredSize() const {
     desc->set_size({-(k标签宽 + 18 + 76), -12});
     更换 = theme::按钮(*this, "更换", "更换", theme::玉, theme::字小);
     theme::放(*更换, {1, 0.5f}, {-6, 0}, {68, 30}, {1, 0.5f});
-    // Picking a skill for a change is the roster screen's, which comes later.
+    // Picking the skill for a change belongs to the roster screen.
 }
 
 技能编辑条目::技能编辑条目(std::string name) : 技能条目(std::move(name)) {
@@ -112,7 +112,7 @@ void 技能编辑条目::删除b() {
     theme::放(*xd, {0, 0}, {4, 4}, {20, 20}, {0, 0});
     xd->SetActive(false);
     btnSelf->on_click.AddListener([this] {
-        // Mode 0 shows the leader on the roster screen, which comes later.
+        // Only leader choice (mode 1) acts on a press.
         if (mode != 1) return;
         if (auto* panel = UIManager::O().GetPanel<选人Panel>()) panel->UpdatePanel(p);
     });

@@ -46,13 +46,13 @@ Vec2 时间位(Vec2 pos) {
     return {12 + pos.x * k, -(12 + pos.y * k)};
 }
 
-// A later screen is opened by the name of its template.
+// A screen over the HUD is opened by the name of its template.
 bool 打开(const char* name) {
     return UIManager::O().Show(name) != nullptr;
 }
 }  // namespace
 
-// ---- Later screens ----
+// ---- Screens over the HUD ----
 
 namespace 后续界面 {
 bool 可用(const char* name) {

@@ -108,8 +108,8 @@ class 游戏Panel : public BasePanel {
 void 安装游戏界面();
 void 卸下游戏界面();
 
-// The screens of later work the HUD opens: one call each. A screen whose template is not registered
-// yet is not opened, and then the HUD does nothing at all (it neither pauses nor leaves the battle).
+// The screens the HUD opens over the battle: one call each. A screen whose template is not registered
+// is not opened, and then the HUD does nothing at all (it neither pauses nor leaves the battle).
 namespace 后续界面 {
 bool 可用(const char* name);
 void 庆典();

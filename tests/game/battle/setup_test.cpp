@@ -585,7 +585,7 @@ TEST(MapLoad, MapLeaderOfThePlayersFaction) {
     EXPECT_EQ(std::string_view(b.o().预备p->NameX), "刘备");
 }
 
-// The package holds the test map as map 0 until the shipped maps exist, for `--headless battle --map 0`.
+// The package holds the test map as map 0, for `--headless battle --map 0`.
 // FH_WRITE_FIXTURE_MAP=1 writes it again after a change of the map.
 TEST(MapLoad, PackageHoldsTheTestMapAsMapZero) {
     const fs::path dir = fs::path(FH_SOURCE_DIR) / "data";

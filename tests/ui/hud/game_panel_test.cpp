@@ -520,7 +520,7 @@ TEST_F(HudWorld, ShowingTheHudAgainDuringItsFadeLetsTheBattleReachIt) {
     EXPECT_EQ(r->提示s.size(), 1u);
 }
 
-// A screen of later work, registered only by the tests that need it.
+// A screen the HUD opens, registered only by the tests that need it.
 struct 假界面 : BasePanel {
     const char* PanelName() const override { return name.c_str(); }
     void Init() override {}
