@@ -43,21 +43,23 @@ void 排行Panel::Build(Widget& root) {
     th::放(*题, {0, 0}, {40, 20}, {400, 52}, {0, 0});
     题->set_wrap(false);
 
-    svLeft = root.Add<widgets::ScrollView>("svLeft");
-    th::放(*svLeft, {0, 0}, {40, 92}, {300, 530}, {0, 0});
-    svLeft->set_tint(th::墨浅);
+    // The maps on the left: entries of the panel's colour on the list's darker ground.
+    auto* 左栏 = th::面板(root, "左栏", th::墨浅, 6);
+    th::放(*左栏, {0, 0}, {40, 92}, {320, 530}, {0, 0});
+    svLeft = 左栏->Add<widgets::ScrollView>("svLeft");
+    th::放(*svLeft, {0, 0}, {10, 10}, {300, 510}, {0, 0});
 
     auto* 右栏 = th::面板(root, "右栏", th::墨浅, 6);
-    th::放(*右栏, {0, 0}, {370, 92}, {870, 530}, {0, 0});
+    th::放(*右栏, {0, 0}, {380, 92}, {860, 530}, {0, 0});
     关卡 = th::文字(*右栏, "关卡", "选择左侧关卡", th::字大, th::金);
     th::放(*关卡, {0, 0}, {24, 14}, {600, 40}, {0, 0});
     关卡->set_wrap(false);
     svRight = 右栏->Add<widgets::ScrollView>("svRight");
-    th::放(*svRight, {0, 0}, {20, 64}, {830, 330}, {0, 0});
+    th::放(*svRight, {0, 0}, {20, 64}, {820, 330}, {0, 0});
     auto* 线 = th::面板(*右栏, "线", th::赭, 0);
-    th::放(*线, {0, 0}, {20, 404}, {830, 2}, {0, 0});
+    th::放(*线, {0, 0}, {20, 404}, {820, 2}, {0, 0});
     生涯t = th::文字(*右栏, "生涯t", "", th::字小, th::纸暗);
-    th::放(*生涯t, {0, 0}, {24, 414}, {822, 108}, {0, 0});
+    th::放(*生涯t, {0, 0}, {24, 414}, {812, 108}, {0, 0});
     生涯t->set_line_spacing(1.2f);
 
     主菜单 = th::按钮(root, "主菜单", "主菜单", th::朱, th::字中);
