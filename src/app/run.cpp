@@ -57,6 +57,8 @@ int RunWindow(const Options& options, std::ostream&, std::ostream& err) {
     }
     stage.SetCanvas(std::move(canvas.value()));
     Log::Info("渲染器: " + stage.canvas()->rendererName());
+    // A text drawn wrong is reported once in the log, with the frame it showed up in.
+    stage.canvas()->SetTextCheck(true);
     Time::Reset();
     Scene scene;
     StartScene()(stage);
@@ -74,6 +76,10 @@ int RunWindow(const Options& options, std::ostream&, std::ostream& err) {
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         stage.Frame(dt, [&](float d) { return SceneFrame(scene, d); });
+        if (!stage.canvas()->textFaults().empty()) {
+            for (const std::string& f : stage.canvas()->textFaults()) Log::Error("文字画错了: " + f);
+            stage.canvas()->SetTextCheck(false);
+        }
         // Without vsync the loop would spin: hold it near 60 frames a second.
         auto next = now + std::chrono::microseconds(16'000);
         if (clock::now() < next) std::this_thread::sleep_until(next);

@@ -29,6 +29,8 @@ struct Canvas::Impl {
     SDL_Texture* fontTexture = nullptr;
     unsigned fontBuild = 0;  // the atlas build the texture holds
     int fontW = 0, fontH = 0;
+    bool keepPresented = false;
+    std::vector<uint8_t> presented;
     bool checkText = false;
     std::vector<std::string> textFaults;
     int64_t checkedFrames = 0;
@@ -698,7 +700,17 @@ void Canvas::DrawUi() {
     SDL_RenderSetClipRect(m.renderer, nullptr);
 }
 
+void Canvas::SetKeepPresented(bool on) {
+    impl_->keepPresented = on;
+    if (!on) impl_->presented.clear();
+}
+
+const std::vector<uint8_t>& Canvas::presentedPixels() const {
+    return impl_->presented;
+}
+
 void Canvas::Present() {
+    if (impl_->window && impl_->keepPresented) impl_->presented = ReadPixels();
     if (impl_->window)
         SDL_RenderPresent(impl_->renderer);
     else

@@ -66,8 +66,12 @@ class Canvas {
     const std::vector<std::string>& textFaults() const;
     void Present();
 
-    // The drawn pixels, RGBA, row by row from the top.
+    // The drawn pixels, RGBA, row by row from the top. A window's are only sure before Present.
     std::vector<uint8_t> ReadPixels() const;
+    // A window keeps the pixels of each frame it presents, read just before presenting (tests compare
+    // them with the offscreen canvas). Off by default.
+    void SetKeepPresented(bool on);
+    const std::vector<uint8_t>& presentedPixels() const;
     Result<void> SavePng(const fs::path& path) const;
 
     struct Impl;
