@@ -17,6 +17,7 @@
 #include "records/binary_data_mgr.h"
 #include "records/items.h"
 #include "records/profile.h"
+#include "ui/effects/button_effects.h"
 #include "ui/entries/begin_entries.h"
 #include "ui/mode_panel.h"
 #include "ui/notices.h"
@@ -250,6 +251,10 @@ void BeginPanel::Build(Widget& root) {
     th::放(*btn将, {0.5f, 0}, {220, 84}, {200, 54}, {0.5f, 0});
     btnQuit = th::按钮(*按钮组, "btnQuit", "退出游戏", th::墨浅);
     th::放(*btnQuit, {0.5f, 0}, {0, 158}, {200, 50}, {0.5f, 0});
+    // The two big buttons catch a band of light; the others ripple from where they are pressed.
+    加光带(*btnLoad);
+    加光带(*btnNew);
+    for (widgets::Button* b : {btnRecord, btn库, btn将, btnQuit}) 加涟漪(*b, {1, 0.93f, 0.75f, 0.45f}, false);
 
     auto* 版本 = th::文字(root, "版本", std::string("版本 ") + Device::AppVersion(), th::字小, th::纸暗);
     th::放(*版本, {0, 1}, {24, -20}, {300, 26}, {0, 1});

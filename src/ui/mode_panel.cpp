@@ -6,6 +6,7 @@
 #include "game/battle/global.h"
 #include "records/items.h"
 #include "ui/begin_panel.h"
+#include "ui/effects/button_effects.h"
 #include "ui/level_panel.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
@@ -63,7 +64,9 @@ void 选战役Panel::Build(Widget& root) {
 
     for (size_t i = 0; i < k模式卡.size(); ++i) {
         const 模式卡& c = k模式卡[i];
-        auto* b = th::按钮(root, c.name, c.title, c.color, th::字题);
+        // The first page's three glow under the pointer, found by these names.
+        const std::string name = i < 3 ? "Button_" + std::to_string(i) : std::string(c.name);
+        auto* b = th::按钮(root, name, c.title, c.color, th::字题);
         th::放(*b, {0.5f, 0.5f}, {k卡位[i % 3], 20}, {300, 340});
         b->set_rounding(10);
         if (auto* l = b->label()) {
@@ -81,6 +84,8 @@ void 选战役Panel::Build(Widget& root) {
         b->SetActive(i < 3);
         模式s.push_back(b);
     }
+    加辉光(root, {模式s[0], 模式s[1], 模式s[2]}, std::vector<Color>(3, Color{1.5f, 1.25f, 0.55f, 1}), th::纸);
+    for (size_t i = 3; i < 模式s.size(); ++i) 加涟漪(*模式s[i], {1, 0.9f, 0.6f, 0.6f}, true);
     Widget* 试炼 = 模式s[3];
     auto* need = th::文字(*试炼, "说明需要", "需要试炼之匙", th::字中, th::金);
     th::放(*need, {0.5f, 0}, {0, 24}, {260, 30}, {0.5f, 0});

@@ -62,6 +62,7 @@ class Image : public Widget {
     std::unique_ptr<PixelBuffer> pixels_;
     const Material* pixels_material_ = nullptr;  // what the pixels were made from
     unsigned pixels_for_ = 0;
+    Vec2 pixels_pivot_;
     bool pixels_shows_ = false;
     Color tint_{1, 1, 1, 1};
     float fill_amount_ = 1;

@@ -52,26 +52,26 @@ Color Band(const Material& m, Vec2 uv) {
     return {1, 0.96f, 0.84f, 0.6f * k};
 }
 
-// Distance in widget heights from the ripple's centre (widget sizes from the middle, y up).
-float RippleDistance(const Material& m, Vec2 uv, const Vec4& centre) {
+// Distance in widget heights from the ripple's centre (widget sizes from the pivot, y up).
+float RippleDistance(const Material& m, Vec2 uv, Vec2 pivot, const Vec4& centre) {
     const float aspect = m.GetFloat("_CircleScaleOffset");
-    return std::hypot((uv.x - 0.5f - centre.x) * aspect, (0.5f - uv.y) - centre.y);
+    return std::hypot((uv.x - pivot.x - centre.x) * aspect, (pivot.y - uv.y) - centre.y);
 }
 
-Color Ripple(const Material& m, Vec2 uv, float pixel) {
+Color Ripple(const Material& m, Vec2 uv, Vec2 pivot, float pixel) {
     const float r = m.GetFloat("_Radius"), t = std::max(m.GetFloat("_RadiusThickness"), 1e-4f);
     if (r <= 0) return {0, 0, 0, 0};
-    const float d = RippleDistance(m, uv, m.GetVector("_MouseUVPos"));
+    const float d = RippleDistance(m, uv, pivot, m.GetVector("_MouseUVPos"));
     // A wave front: rising across the ring's width, a sharp edge at the radius.
     const float k = Smooth(r - t, r, d) * (1 - Smooth(r - pixel, r + pixel, d));
     const Color c = m.GetColor("_WaveColor");
     return {c.r, c.g, c.b, c.a * k};
 }
 
-Color RippleSdf(const Material& m, Vec2 uv) {
+Color RippleSdf(const Material& m, Vec2 uv, Vec2 pivot) {
     const float r = m.GetFloat("_Radius"), t = std::max(m.GetFloat("_RadiusThickness"), 1e-4f);
     if (r <= 0) return {0, 0, 0, 0};
-    const float d = RippleDistance(m, uv, m.GetVector("_CirclePosOffset"));
+    const float d = RippleDistance(m, uv, pivot, m.GetVector("_CirclePosOffset"));
     const float off = std::abs(d - (r - t / 2)) / (t / 2);
     const float k = off < 1 ? (1 - off) * (1 - off) : 0;
     const Color c = m.GetColor("_WaveColor");
@@ -202,17 +202,17 @@ bool IsPixelEffect(Effect e) {
     }
 }
 
-Color ShadePixel(Effect e, const Material& m, Vec2 uv, Vec2 size, float rounding) {
+Color ShadePixel(Effect e, const Material& m, Vec2 uv, Vec2 size, float rounding, Vec2 pivot) {
     Color c{0, 0, 0, 0};
     switch (e) {
         case Effect::kBand:
             c = Band(m, uv);
             break;
         case Effect::kRipple:
-            c = Ripple(m, uv, size.y > 0 ? 1 / size.y : 0);
+            c = Ripple(m, uv, pivot, size.y > 0 ? 1 / size.y : 0);
             break;
         case Effect::kRippleSdf:
-            c = RippleSdf(m, uv);
+            c = RippleSdf(m, uv, pivot);
             break;
         case Effect::kSdfIcon:
             return SdfIcon(m, uv);
@@ -243,7 +243,7 @@ void* PixelBuffer::Texture() const {
     return upload && width_ > 0 && height_ > 0 ? upload(*this) : nullptr;
 }
 
-bool PixelBuffer::Fill(Effect e, const Material& m, int w, int h, float rounding) {
+bool PixelBuffer::Fill(Effect e, const Material& m, int w, int h, float rounding, Vec2 pivot) {
     width_ = std::max(w, 0);
     height_ = std::max(h, 0);
     rgba_.assign(std::size_t(width_) * std::size_t(height_) * 4, 0);
@@ -254,7 +254,7 @@ bool PixelBuffer::Fill(Effect e, const Material& m, int w, int h, float rounding
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x, p += 4) {
             const Vec2 uv{(float(x) + 0.5f) / size.x, (float(y) + 0.5f) / size.y};
-            const Color c = ShadePixel(e, m, uv, size, rounding);
+            const Color c = ShadePixel(e, m, uv, size, rounding, pivot);
             p[0] = Byte(c.r);
             p[1] = Byte(c.g);
             p[2] = Byte(c.b);
@@ -311,11 +311,12 @@ bool Image::DrawEffect(DrawContext& ctx, const Rect& r, void* texture) {
         const int h = std::clamp(static_cast<int>(std::lround(r.h)), 1, 512);
         if (!pixels_) pixels_ = std::make_unique<PixelBuffer>();
         if (pixels_material_ != &m || pixels_for_ != m.version() || pixels_->width() != w ||
-            pixels_->height() != h) {
+            pixels_->height() != h || pixels_pivot_ != pivot()) {
             const float scale = r.h > 0 ? float(h) / r.h : 1;
-            pixels_shows_ = pixels_->Fill(effect_, m, w, h, rounding_ * scale);
+            pixels_shows_ = pixels_->Fill(effect_, m, w, h, rounding_ * scale, pivot());
             pixels_material_ = &m;
             pixels_for_ = m.version();
+            pixels_pivot_ = pivot();
         }
         // The icon and the square take the image's place; the others lie over it.
         const bool over = effect_ != Effect::kSdfIcon && effect_ != Effect::kSvSquare;

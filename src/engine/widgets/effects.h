@@ -37,8 +37,9 @@ enum class Effect {
 bool IsPixelEffect(Effect e);
 
 // One pixel of a per-pixel effect, straight alpha (colours not clamped yet): uv runs 0..1 from the
-// image's top-left corner, `size` is its size in pixels and `rounding` the radius of its corners.
-Color ShadePixel(Effect e, const Material& m, Vec2 uv, Vec2 size, float rounding);
+// image's top-left corner, `size` is its size in pixels, `rounding` the radius of its corners and
+// `pivot` its pivot (0..1 from the top-left), which positions in widget sizes are counted from.
+Color ShadePixel(Effect e, const Material& m, Vec2 uv, Vec2 size, float rounding, Vec2 pivot = {0.5f, 0.5f});
 
 // Pixels made on the CPU for an image, RGBA row by row from the top. The host turns them into a
 // texture through the upload hook and frees that texture when the buffer goes.
@@ -57,7 +58,7 @@ class PixelBuffer {
     // Changes with every fill.
     unsigned version() const { return version_; }
     // Fills the buffer with the effect at w × h pixels; returns whether any pixel shows.
-    bool Fill(Effect e, const Material& m, int w, int h, float rounding);
+    bool Fill(Effect e, const Material& m, int w, int h, float rounding, Vec2 pivot = {0.5f, 0.5f});
     // The pixel at (x, y) as bytes (tests).
     const std::uint8_t* At(int x, int y) const { return rgba_.data() + (std::size_t(y) * width_ + x) * 4; }
 

@@ -191,7 +191,8 @@ void BtnClickWaveControl::Start() {
         tmp_color = material->GetColor("_WaveColor");
         targetColor = tmp_color.WithAlpha(0);
     }
-    监听(btn->on_click, [this] { OnClick(当前指针().Pixel()); });
+    // The press's own click event: screens re-bind their buttons' click actions.
+    监听(btn->on_pointer_click, [this](Vec2 pixel) { OnClick(pixel); });
 }
 
 void BtnClickWaveControl::OnClick(Vec2 pixel) {
@@ -291,6 +292,34 @@ void SliderControl::Start() {
     s.AppendInterval(S);
     s.SetLoops(-1);
     sequence = s;
+}
+
+// ---------------------------------------------------------------- on the screens' buttons
+
+NewMat* 加光带(widgets::Button& b) {
+    b.set_effect(widgets::Effect::kBand);
+    return 挂到<NewMat>(b, "光带");
+}
+
+BtnClickWaveControl* 加涟漪(widgets::Button& b, Color wave, bool fading) {
+    b.set_effect(fading ? widgets::Effect::kRippleSdf : widgets::Effect::kRipple);
+    Material& m = b.OwnMaterial();
+    m.SetColor("_WaveColor", wave);
+    m.SetFloat("_RadiusThickness", fading ? 0.35f : 0.5f);
+    auto* c = 挂到<BtnClickWaveControl>(b, "涟漪");
+    c->useSDF = fading;
+    return c;
+}
+
+Btn1ComputeScript* 加辉光(widgets::Widget& holder, const std::vector<widgets::Button*>& three,
+                          const std::vector<Color>& lit, Color rest) {
+    for (widgets::Button* b : three) b->set_effect(widgets::Effect::kGlow);
+    auto* c = 挂到<Btn1ComputeScript>(holder, "辉光");
+    c->material = std::make_shared<Material>("辉光");
+    c->btns = three;
+    c->textColor_In = lit;
+    c->textColor_Out = rest;
+    return c;
 }
 
 }  // namespace fh::ui

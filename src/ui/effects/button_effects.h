@@ -156,4 +156,14 @@ class SliderControl : public 补间特效 {
     void Start() override;
 };
 
+// The screens' buttons: each helper sets the image's effect kind and ties the component to it. At rest
+// none of them draws anything over the plain button.
+NewMat* 加光带(widgets::Button& b);
+// A ripple in `wave`; `fading` picks the soft ring that fades as it grows.
+BtnClickWaveControl* 加涟漪(widgets::Button& b, Color wave, bool fading);
+// Three buttons named "Button_0" to "Button_2" under `holder`: their labels light up in `lit` under the
+// pointer and go back to `rest`, and a glow of the lit colour follows the pointer over them.
+Btn1ComputeScript* 加辉光(widgets::Widget& holder, const std::vector<widgets::Button*>& three,
+                          const std::vector<Color>& lit, Color rest);
+
 }  // namespace fh::ui

@@ -157,6 +157,11 @@ TEST(Effects, RippleRingAboutItsCentre) {
         b.Fill(e, m, 80, 40, 0);
         EXPECT_EQ(b.At(79, 20)[3], 0);
         EXPECT_GT(b.At(79 - 12, 20)[3], 60);
+        // Positions count from the pivot: from the top-left corner, the middle is (0.5, −0.5).
+        m.SetVector(e == Effect::kRipple ? "_MouseUVPos" : "_CirclePosOffset", {0.5f, -0.5f, 0, 0});
+        b.Fill(e, m, 80, 40, 0, {0, 0});
+        EXPECT_EQ(b.At(40, 20)[3], 0);
+        EXPECT_GT(b.At(40 + 11, 20)[3], 60);
     }
 }
 

@@ -265,13 +265,17 @@ TEST_F(EffectsTest, TheRippleStartsAtTheClickPointInWidgetSizes) {
         EXPECT_GT(mid, 0);
         For(1.05f);
         EXPECT_NEAR(m.GetFloat("_Radius"), sdf ? 6 : 10, kNear);
-        if (sdf) EXPECT_NEAR(m.GetColor("_WaveColor").a, 0, kNear);
+        if (sdf) {
+            EXPECT_NEAR(m.GetColor("_WaveColor").a, 0, kNear);
+        }
         // A new click starts over from the thickness below zero, in the starting colour.
         Press();
         Release();
         For(0.02f);
         EXPECT_LT(m.GetFloat("_Radius"), 0.2f);
-        if (sdf) EXPECT_GT(m.GetColor("_WaveColor").a, 0.6f);
+        if (sdf) {
+            EXPECT_GT(m.GetColor("_WaveColor").a, 0.6f);
+        }
         std::erase(owned_, b);
         b->Destroy();
         Frames(1);
