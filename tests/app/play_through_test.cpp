@@ -260,7 +260,15 @@ TEST_F(PlayThrough, AFreshProfilePlaysTheTutorialToVictoryAndThroughTheScreensAf
     EXPECT_EQ(gained, listed) << "the listed rewards are what the profile gained";
     EXPECT_EQ(settle->sv奖->content()->child_count(), listed.size());
 
-    Click(settle->btnR);
+    // Esc returns too, but not past the decompose question.
+    Click(settle->分解);
+    ASSERT_NE(settle->分解弹窗(), nullptr);
+    runner_->script().Press(runner_->frame(), Key::Escape);
+    Frames(10);
+    EXPECT_EQ(ui::UIManager::O().GetPanel<ui::结算Panel>(), settle);
+    Click(settle->分解弹窗()->按钮().at(1));  // 否
+    EXPECT_EQ(settle->分解弹窗(), nullptr);
+    runner_->script().Press(runner_->frame(), Key::Escape);
     Frames(30);
     EXPECT_NE(ui::UIManager::O().GetPanel<ui::选关Panel>(), nullptr) << "then the level choice";
     EXPECT_EQ(ui::UIManager::O().GetPanel<ui::结算Panel>(), nullptr);

@@ -228,7 +228,9 @@ TEST_F(AfterBattleTest, RowsNameTheGradeOrTheTrialTier) {
     r.难度 = 10;
     EXPECT_EQ(排行Panel::行文字(3, r, false).substr(0, 5), "No.3 ");
     EXPECT_NE(排行Panel::行文字(3, r, false).find(难度条目::难度名(10, true, false)), std::string::npos);
-    // A faction id outside the table names nobody.
+    // The date at either end of its range, and a faction id outside the table naming nobody.
+    EXPECT_EQ(排行Panel::日期文字(DateTime{}), "1/1/1 0:00:00");
+    EXPECT_EQ(排行Panel::日期文字(DateTime{DateTime::kMaxTicks, DateTime::kLocal}), "9999/12/31 23:59:59");
     r.player = 999;
     EXPECT_NE(排行Panel::行文字(1, r, false).find("s  \r\n"), std::string::npos);
     记录(301, {{2, 95.5f}});
