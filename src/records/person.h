@@ -47,4 +47,24 @@ struct Person {
     }
 };
 
+// A scoring record kept with the leader's class; nothing in the game creates or reads it.
+struct Skill {
+    static constexpr const char* kClass = "Skill";
+    int id = 0;
+    float cs1 = 0;
+    float cs2 = 0;
+    float score = 0;
+
+    Skill() = default;
+    Skill(int id_, float cs1_, float cs2_) : id(id_), cs1(cs1_), cs2(cs2_) {}
+
+    template <class F>
+    void Fields(F&& f) {
+        f("id", id);
+        f("cs1", cs1);
+        f("cs2", cs2);
+        f("score", score);
+    }
+};
+
 }  // namespace fh
