@@ -542,12 +542,9 @@ Ref<Person> 全局::预备P() const {
 }
 
 Ref<Person> 全局::内置领袖() {
-    auto p = New<Person>();
-    p->NameX = Str(文字::将名.back());
-    p->mode = 1;
-    p->lj->push_back(New<技能>(
-        8, 0.5f, New<效果>(效果码::攻城战斗力, true, std::initializer_list<float>{0.25f}), Ref<条件>()));
-    return p;
+    return NewPerson(文字::将名.back(), 1,
+                     {New<技能>(8, 0.5f, New<效果>(效果码::攻城战斗力, true, std::initializer_list<float>{0.25f}),
+                                Ref<条件>())});
 }
 
 void 全局::选择国家(int id) {
@@ -555,8 +552,8 @@ void 全局::选择国家(int id) {
     gaming = true;
     select = false;
     player = id;
-    if (国x* g = Gx(id)) {
-        if (预备p) g->p = 预备p;
+    if (国x* g = Gx(id); g && 预备p) {
+        g->p = 预备p;
         g->王血 = g->王血max = 王血值(*g);
         if (城* c = 城::由id(g->都城)) c->王血变();
     }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -18,6 +19,7 @@
 #include "game/battle/fixture_map.h"
 #include "game/battle/global.h"
 #include "game/battle/road.h"
+#include "game/skills/person_rules.h"
 #include "records/map_load.h"
 #include "records/nrbf/nrbf.h"
 #include "records/text_tables.h"
@@ -204,6 +206,25 @@ TEST(Setup, FreeConquestStopsAtTheFactionChoiceThenChoiceOrObserverStarts) {
         EXPECT_GE(o.listC[fixture::长安]->S->兵力, before)
             << "garrisons strengthened once the choice is made";
         EXPECT_EQ(o.sj->player, o.player);
+    }
+}
+
+TEST(Setup, ChoosingAFactionSetsTheLeaderAndItsHealthOnlyWithAPreparedLeader) {
+    for (bool prepared : {false, true}) {
+        fixture::选项 opt;
+        opt.战役模式 = 0;
+        试验战场 b(试验地图(), opt);
+        全局& o = b.o();
+        auto own = New<Person>();
+        (*own->属性)[0] = 3;
+        o.预备p = prepared ? own : nullptr;
+        const Ref<Person> mapLeader = G(o, 2).p;
+        城* capital = 城::由id(G(o, 2).都城);
+        ASSERT_TRUE(capital && capital->王血);
+        capital->王血->localScale = {9, 9, 9};  // redrawing the capital's health bar changes it
+        o.选择国家(2);
+        EXPECT_EQ(G(o, 2).p, prepared ? own : mapLeader) << prepared;
+        EXPECT_EQ(capital->王血->localScale.x == 9, !prepared) << prepared;
     }
 }
 
@@ -574,6 +595,13 @@ TEST(MapLoad, DefaultLeaderWhenTheMapLeavesTheChoiceOpen) {
     EXPECT_EQ(b.o().预备p->mode, 1);
     ASSERT_EQ(b.o().预备p->lj.Count(), 1);
     EXPECT_EQ((*b.o().预备p->lj)[0]->id, 8);
+    // Made by the roster constructor: the portrait and growth row of the name, and an id of its own.
+    EXPECT_EQ(std::string_view(b.o().预备p->pic), 文字::将名.back());
+    const auto row = 成长表[文字::将名.size() - 1];
+    ASSERT_TRUE(b.o().预备p->成长);
+    EXPECT_EQ(*b.o().预备p->成长, std::vector<int>(row.begin(), row.end()));
+    EXPECT_GT(b.o().预备p->id.ticks, 0);
+    EXPECT_NE(全局::内置领袖()->id.ticks, b.o().预备p->id.ticks);
 }
 
 TEST(MapLoad, MapLeaderOfThePlayersFaction) {
