@@ -245,7 +245,8 @@ void 数据串Add(数据串& sj) {
     if (o) {
         p->t = static_cast<int>(o->st->回合时长);
         p->操作 = o->jc->操作次数;
-        if (const 国x* g = o->Gx(sj.player)) {
+        // The faction playing now: free conquest starts the series before the faction is picked.
+        if (const 国x* g = o->Gx(o->player)) {
             p->兵力 = g->兵力;
             p->城数 = g->城数;
             p->征兵 = g->征兵;

@@ -217,9 +217,12 @@ TEST_F(Clock, ARandomPlayerCityOrNone) {
 
 TEST_F(Clock, AMonthlyPointRecordsThePlayerFaction) {
     o->st->回合时长 = 59.9f;
-    o->sj->player = 1;
+    // Free conquest starts the series before the faction is picked: the point follows the pick.
+    o->sj->player = 0;
+    o->player = 1;
     G(1).金 = 1234;
     G(1).kill = 9;
+    G(0).金 = 77;
     数据串Add(*o->sj);
     ASSERT_EQ(o->sj->S.Count(), 1);
     const 数据线& p = *(*o->sj->S)[0];
