@@ -171,8 +171,8 @@ void 全局::技能结算税率(int 所属) {
             if (!j || !j->效果s) continue;
             for (const auto& xg : *j->效果s) {
                 if (!xg || xg->id != 效果码::直辖) continue;
-                // Conditions are read for the faction whose tax this is.
-                const float w = 满足(*j, 所属, 0, nullptr, nullptr, nullptr, nullptr, nullptr, -1);
+                // Conditions are read for the player's faction, whichever faction is taxed.
+                const float w = 满足(*j, player, 0, nullptr, nullptr, nullptr, nullptr, nullptr, -1);
                 if (w == 0) continue;
                 const float c = w * (xg->l.Count() > 0 ? (*xg->l)[0] : 0.f);
                 (xg->百分比 ? A : flat) += c;

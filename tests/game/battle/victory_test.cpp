@@ -166,6 +166,25 @@ TEST_F(Victory, SizeTax) {
     EXPECT_FLOAT_EQ(G(1).直辖上限, 6);
 }
 
+TEST_F(Victory, TheSizeTaxReadsItsConditionsForThePlayer) {
+    // A computer faction's row "cap +5 while holding 5 cities or more" counts as the player's cities say.
+    struct Case {
+        int player城数, 城数;
+        float cap;
+    } cases[] = {{2, 10, 3}, {5, 10, 8}, {10, 2, 8}};
+    o->player = 1;
+    for (const auto& k : cases) {
+        G(2).p->lj->clear();
+        Give(2, 1006, 6, false, {5})->条件s->push_back(New<条件>(3, true, 5, 0));
+        (*G(2).p->属性) = {0, 0, 12, 0, 8, 0};
+        G(1).城数 = k.player城数;
+        G(2).城数 = k.城数;
+        o->当前战役->规模惩罚基数 = 23;
+        o->技能结算税率(2);
+        EXPECT_FLOAT_EQ(G(2).直辖上限, k.cap) << k.player城数 << " " << k.城数;
+    }
+}
+
 TEST_F(Victory, ThePlayersEliminationIsADefeatOnlyWhileUndecided) {
     Time::timeScale = 0;
     EXPECT_TRUE(o->灭国检测(1));
