@@ -183,7 +183,8 @@ void InputX::松开处理(Vec3 screen) {
         城* c = 城在屏幕点(screen);
         if (!c) return;
         o->更换选城(c);
-        if (c->S->所属 != 0) hudcall::地图选国(c->S->所属);
+        // A neutral city picks nobody, so confirming then does nothing.
+        hudcall::地图选国(c->S->所属);
     }
 }
 

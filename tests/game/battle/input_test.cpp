@@ -430,7 +430,7 @@ TEST_F(InputXTest, ChoosingAFactionATapNamesTheCitysOwnerOnTheHud) {
     };
     const Case cases[] = {
         {fixture::长安, 2, "a faction's city names it"},
-        {fixture::宛城, 2, "an unowned city keeps the last choice"},
+        {fixture::宛城, 0, "an unowned city picks nobody"},
         {fixture::建业, 3, "another faction"},
         {fixture::洛阳, 1, "the map's own player"},
     };
