@@ -126,7 +126,8 @@ void 城::变更所属(int 所属) {
                 hudcall::胜利处理(国名(*o, o->player));
             else if (o->判断失败() == 0)
                 hudcall::失败处理();
-        } else if (const int w = o->判断统一(); w >= 1) {
+        } else if (const int w = o->判断统一(); w >= 0) {
+            // 0 when no owned city is left: the neutral row wins, so a watched battle always ends.
             hudcall::胜利处理(国名(*o, w));
         }
     }

@@ -315,6 +315,7 @@ TEST_F(OwnerTest, EndOfBattleTests) {
         {"the trial is lost here", false, true, false, 2, 1, 3, false, false, true},
         {"an observer sees one faction win", true, false, false, 2, 3, 2, false, true, false},
         {"an observer waits for unity", true, false, false, 2, 3, 4, false, false, false},
+        {"an observer sees the last owned city turn neutral", true, false, false, 0, 3, 0, false, true, false},
         {"a decided battle stays decided", false, false, true, 1, 2, 0, false, false, true},
     };
     for (const Case& k : cases) {
