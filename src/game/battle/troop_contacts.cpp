@@ -5,6 +5,7 @@
 #include "game/battle/terrain.h"
 #include "game/battle/troop_detail.h"
 #include "game/skills/skill_codes.h"
+#include "game/skills/skill_pool.h"
 #include "game/skills/skill_live.h"
 #include "records/tool.h"
 
@@ -38,6 +39,19 @@ void 合并(兵& A, 兵& B) {
     }
 }
 
+// A terrain loss of c men may teach the faction's leader that terrain: the larger the loss against the
+// faction's whole army, the likelier; the player learns at even odds, the computer by difficulty.
+void 地形学习(const 兵& b, 国x& g, int terrain, int c) {
+    const 全局* o = 全局::O;
+    const int k = o && o->mode ? o->mode->地形适应 : 0;
+    if (k < 1) return;
+    const float army = static_cast<float>(g.兵力 + 10000);
+    if (!(Random::Value() * 0.07f * static_cast<float>(k) * army < static_cast<float>(c))) return;
+    const float p = b.S->所属 == o->player ? 0.5f : static_cast<float>(o->难度) * 0.07f + 0.3f;
+    if (!(Random::Value() < p)) return;
+    if (g.p) 技能池::Get地形(terrain, *g.p);
+}
+
 void 地形伤害(兵& b, const 地形& z) {
     if (b.S->地形状态 != 0 && b.S->地形状态t <= 5) {
         // Still inside the window of the last entry: the new kind, no new loss.
@@ -59,8 +73,10 @@ void 地形伤害(兵& b, const 地形& z) {
     if (c >= 1) {
         if (全局::O && b.S->所属 == 全局::O->player)
             全局::漂浮地形伤("-" + std::to_string(c), b.position(), {0, 1, 0, 1}, -1, 1);
-        if (国x* g = 势力(b.S->所属)) g->tr_dead += c;
+        国x* g = 势力(b.S->所属);
+        if (g) g->tr_dead += c;
         b.S->兵力 -= c;
+        if (g) 地形学习(b, *g, z.terrain, c);
         显示兵力(b);
         troop_detail::体色(b, {1, 0, 0, 1});
         b.S->HurtT = 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/troop_fixture.h"
+#include "game/skills/skill_pool.h"
 
 namespace fh::test {
 namespace {
@@ -127,6 +128,69 @@ TEST_F(ContactsTest, TerrainAdaptationLowersTheLoss) {
     兵* b = Troop(1, 1000, {20, 0}, home, nullptr);
     b->OnTriggerEnter(*Zone(3, 1.01f, 0.3f));
     EXPECT_EQ(b->S->兵力, 1000 - 420);
+}
+
+// The draws after the loss roll: the first is weighed against the loss, the second is the chance to learn.
+TEST_F(ContactsTest, TerrainLossesTeachTheLeaderTheTerrain) {
+    uint64_t seed = 1;
+    float d1 = 0, d2 = 0;
+    for (;; ++seed) {
+        Rng r(seed);
+        r.Value();
+        d1 = r.Value();
+        d2 = r.Value();
+        if (d1 >= 0.05f && d1 < 0.1f && d2 >= 0.3f && d2 < 0.5f) break;
+    }
+    // An army at which a loss of 240 teaches at switch 1 and not at switch 3.
+    const int64_t between = static_cast<int64_t>(240 / (0.14f * d1)) - 10000;
+    const int kind = 2;
+    const int id = 技能池::地形()[kind].id;
+    struct Case {
+        const char* what;
+        int 适应, 所属, 难度;
+        float 损伤;
+        int64_t army;
+        bool held;
+        int draws;  // after the loss roll
+        int lv;     // the leader's level of the terrain skill afterwards, 0 none
+    };
+    const Case cases[] = {
+        {"switch 0", 0, 2, 10, 0.3f, 0, false, 0, 0},
+        {"switch 1, player", 1, 1, 0, 0.3f, 0, false, 2, 1},
+        {"switch 1, computer at difficulty 0", 1, 2, 0, 0.3f, 0, false, 2, 0},
+        {"switch 1, computer at difficulty 3", 1, 2, 3, 0.3f, 0, false, 2, 1},
+        {"switch 3, small army", 3, 2, 3, 0.3f, 0, false, 2, 1},
+        {"switch 1, mid army", 1, 2, 3, 0.3f, between, false, 2, 1},
+        {"switch 3, mid army", 3, 2, 3, 0.3f, between, false, 1, 0},
+        {"huge army", 1, 2, 10, 0.3f, 1000000, false, 1, 0},
+        {"a loss of 0", 3, 1, 10, 0.f, 0, false, 0, 0},
+        {"the skill held grows", 1, 1, 0, 0.3f, 0, true, 2, 2},
+    };
+    for (const Case& k : cases) {
+        Reset();
+        O->mode->地形适应 = k.适应;
+        O->难度 = k.难度;
+        G(k.所属).兵力 = k.army;
+        Person& p = *G(k.所属).p;
+        if (k.held) p.lj->push_back(New<技能>(id, 0.05f, New<效果>(55, true, std::vector<float>{0.f}), Ref<条件>()));
+        兵* b = Troop(k.所属, 1000, {0, 0}, nullptr, nullptr);
+        GameObject* zone = Zone(kind, 1.01f, k.损伤);
+        Random::Seed(seed);
+        b->OnTriggerEnter(*zone);
+        EXPECT_EQ(b->S->兵力, k.损伤 > 0 ? 760 : 1000) << k.what;
+        EXPECT_EQ(Random::draws(), 1u + static_cast<uint64_t>(k.draws)) << k.what;
+        const 技能* learnt = nullptr;
+        for (const auto& j : *p.lj)
+            if (j->id == id) learnt = j.get();
+        if (k.lv == 0) {
+            EXPECT_EQ(learnt, nullptr) << k.what;
+            continue;
+        }
+        ASSERT_NE(learnt, nullptr) << k.what;
+        EXPECT_EQ(learnt->lv, k.lv) << k.what;
+        EXPECT_FLOAT_EQ(learnt->x, 0.05f * static_cast<float>(k.lv)) << k.what;
+        EXPECT_EQ(p.lj.Count(), 1) << k.what;
+    }
 }
 
 TEST_F(ContactsTest, SecondZoneWithinFiveSecondsTakesTheKindOnly) {
