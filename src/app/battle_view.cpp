@@ -57,6 +57,7 @@ GameScene BuildGameScene(Stage& stage) {
     o->城表 = GameObject::Create("城表");
     o->兵表 = GameObject::Create("兵表");
     o->漂浮容器 = GameObject::Create("漂浮容器");
+    o->特效 = GameObject::Create("特效");
     o->关卡国家兵种初始化();
     // The scene's shared terrain under every shipped map; the demo map's own zones when it is missing.
     GameObject* 地形表 = GameObject::Create("地形");

@@ -8,6 +8,7 @@
 #include "engine/core/physics/trigger_world.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
+#include "game/battle/map_effects.h"
 #include "game/battle/troop.h"
 #include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
@@ -46,7 +47,7 @@ void 冲击(Vec3 v, float r) {
     if (!fx) return;
     const float s = 0.5f * r;
     fx->localScale = {fx->localScale.x * s, fx->localScale.y * s, fx->localScale.z * s};
-    Destroy(fx, 1);
+    if (auto* p = fx->GetComponent<暂停>()) p->maxT = 1;
 }
 
 // Men are whole: a thousandth of a man is rounding noise of the float factors (0.9 x 1000 keeps 900).

@@ -13,6 +13,7 @@
 #include "game/battle/battle_hooks.h"
 #include "game/battle/battle_hud.h"
 #include "game/battle/global.h"
+#include "game/battle/map_effects.h"
 #include "records/text_tables.h"
 #include "records/tool.h"
 
@@ -314,8 +315,12 @@ void 城::Add特效(const std::string& path, float life, float r) {
     GameObject* fx = Templates::Instantiate(full, parent, position() + Vec3{0, a, 0});
     if (!fx) return;
     fx->localScale = {fx->localScale.x * s, fx->localScale.y * s, fx->localScale.z * s};
-    // The effect's own timer components end it; until they exist its object goes after its lifetime.
-    Destroy(fx, life);
+    // The effect's own timer ends it, so its time runs only while the battle runs.
+    if (path == "金盾") {
+        if (auto* p = fx->GetComponent<涨缩>()) p->maxT = life;
+    } else if (auto* p = fx->GetComponent<暂停>()) {
+        p->maxT = life;
+    }
 }
 
 void 城::AddBuff(const Ref<效果>& xg, int 释放者, float life, float 间隔, float 前摇) {

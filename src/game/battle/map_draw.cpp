@@ -10,6 +10,7 @@
 #include "game/battle/city.h"
 #include "game/battle/floating_text.h"
 #include "game/battle/global.h"
+#include "game/battle/map_effects.h"
 #include "game/battle/terrain.h"
 #include "game/battle/terrain_draw.h"
 #include "game/battle/town.h"
@@ -60,6 +61,7 @@ void 注册地图模板() {
         Templates::Register("零件/路标", [](GameObject& g) { 条(g, {1, 1, 1, 0.6f}, k路标层序); });
     注册漂浮模板();
     注册城镇模板();
+    注册特效模板();
 }
 
 void 画全图道路(全局& o) {

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/sdl/components.h"
 #include "engine/widgets/ui_layer.h"
-#include "game/battle/global.h"
 #include "ui/theme.h"
 
 namespace fh::ui {
@@ -118,43 +116,6 @@ void 大小调整::Update(float) {
 
 void 旋转::Update(float dt) {
     gameObject().localRotation += speed * dt;
-}
-
-// ---------------------------------------------------------------- 暂停
-
-void 暂停::Start() {
-    ps = ComponentRef<Particles>(gameObject().GetComponent<Particles>());
-}
-
-void 暂停::Update(float dt) {
-    Particles* p = ps.get();
-    if (!全局::O || !全局::O->gaming) {
-        if (p && p->isPlaying()) p->Pause(true);
-        return;
-    }
-    t += dt;
-    if (t > maxT) Destroy(&gameObject());
-    if (p && p->isPaused()) p->Play(true);
-}
-
-// ---------------------------------------------------------------- 涨缩
-
-void 涨缩::Start() {
-    if (Widget* w = ui())
-        v = {w->scale().x, w->scale().y, 1};
-    else
-        v = gameObject().localScale;
-}
-
-void 涨缩::Update(float dt) {
-    t += dt;
-    const float k = min + (max - min) * (1 - std::cos(2 * std::numbers::pi_v<float> * t / 周期)) / 2;
-    if (Widget* w = ui())
-        w->set_scale(Vec2{k * v.x, k * v.y});
-    else
-        // Depth keeps its own scale: a zero there would make the object's inverse transform divide by 0.
-        gameObject().localScale = {k * v.x, k * v.y, v.z};
-    if (t > maxT) Destroy(&gameObject());
 }
 
 // ---------------------------------------------------------------- 自动关闭

@@ -1,11 +1,11 @@
 #pragma once
-// Small presentation behaviours of screens and map objects. All run on the game's scaled frame time,
+// Small presentation behaviours of screens and map objects (the map's skill effects have theirs in
+// game/battle/map_effects.h). All run on the game's scaled frame time,
 // so they stand still while the game is paused, and read their fields every frame.
 //
 //   auto* s = panel.Add<调整项>("一键上限");  s->Init(1, 1, kinds + 1);   // stepper; read s->v
 //   挂到<自动关闭>(*tipPanel)->life = 3;        // hides the panel after 3 s of game time
 //   挂到<跟随显示>(*nameTag)->target = ObjectRef(city);  // keeps a widget over a world object
-//   city->AddComponent<涨缩>();                 // a map object that pulses, then goes
 //
 // Behaviours that act on a widget are tied to it with 挂到 (element_behaviour.h); the others act on their
 // own scene object.
@@ -22,7 +22,6 @@
 
 namespace fh {
 class OrthoCamera;
-class Particles;
 }  // namespace fh
 
 namespace fh::ui {
@@ -74,33 +73,6 @@ class 大小调整 : public 界面行为 {
 class 旋转 : public Component {
   public:
     float speed = 50;  // degrees per second
-    void Update(float dt) override;
-};
-
-// A particle effect that follows the battle's pause: paused while the battle does not run, and
-// destroyed after maxT seconds of running battle.
-class 暂停 : public Component {
-  public:
-    ComponentRef<Particles> ps;
-    float t = 0;
-    float maxT = 2;
-
-    void Start() override;
-    void Update(float dt) override;
-};
-
-// A pulse between min and max times the starting size with the given period; gone after maxT.
-class 涨缩 : public 界面行为 {
-  public:
-    float 初始大小 = 1;
-    float max = 1.25f;
-    float min = 0.8f;
-    float 周期 = 1;
-    float maxT = 5;
-    float t = 0;
-    Vec3 v;
-
-    void Start() override;
     void Update(float dt) override;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/sdl/components.h"
 #include "game/battle/city_fixture.h"
+#include "game/battle/map_effects.h"
+#include "game/skills/skill_pool.h"
 #include "records/tool.h"
 
 namespace fh::city_test {
@@ -446,6 +448,35 @@ TEST_F(CityTest, EffectTemplateIsPlacedAndScaled) {
     EXPECT_FLOAT_EQ(made->position().y, 3 + 16);
     c->Add特效("无此特效", 4, 1);  // an unknown effect is skipped
     Templates::Unregister("Skill/雷霆");
+}
+
+TEST_F(CityTest, EveryCastVisualShowsAndLastsItsLifeOfRunningBattle) {
+    注册特效模板();
+    EXPECT_TRUE(Templates::Has("Skill/冲击"));
+    o->特效 = GameObject::Create("特效");
+    城* c = City(2, 1000, 2, 3);
+    for (std::string_view name : 技能池::特效()) {
+        const std::string n(name);
+        const size_t before = o->特效->childCount();
+        c->Add特效(n, 1.5f, 3);
+        ASSERT_EQ(o->特效->childCount(), before + 1) << n;
+        GameObject* fx = o->特效->child(before);
+        const ObjectRef ref(fx);
+        const bool shield = n == "金盾";
+        EXPECT_EQ(fx->GetComponent<SpriteRenderer>() != nullptr, shield) << n;
+        // Particles wait while the battle does not run; the shield's pulse counts game time only.
+        o->gaming = false;
+        for (int i = 0; i < 30; ++i) Scene::Current()->Frame(0.1f);
+        EXPECT_EQ(static_cast<bool>(ref), !shield) << n;
+        if (!shield) {
+            EXPECT_TRUE(fx->GetComponent<Particles>()->isPaused()) << n;
+        }
+        o->gaming = true;
+        for (int i = 0; i < 14; ++i) Scene::Current()->Frame(0.1f);
+        EXPECT_EQ(static_cast<bool>(ref), !shield) << n;
+        for (int i = 0; i < 2; ++i) Scene::Current()->Frame(0.1f);
+        EXPECT_FALSE(ref) << n;
+    }
 }
 
 // ---- Lookups ----

@@ -136,76 +136,6 @@ TEST_F(BehaviourTest, SpinsOnGameTimeOnly) {
     EXPECT_NEAR(r->gameObject().localRotation, 60, 1e-3);
 }
 
-// ---------------------------------------------------------------- 暂停
-
-TEST_F(BehaviourTest, ParticlesFollowTheBattlesPause) {
-    全局::O = GameObject::Create("全局")->AddComponent<全局>();
-    全局::O->gaming = false;
-    GameObject* g = GameObject::Create("粒子");
-    auto* ps = g->AddComponent<Particles>();
-    ps->Play();
-    auto* p = g->AddComponent<暂停>();
-    ComponentRef<暂停> ref(p);
-    Frames(30);
-    EXPECT_TRUE(ps->isPaused());
-    EXPECT_EQ(p->t, 0);  // its life waits too
-    全局::O->gaming = true;
-    Frames(5);
-    EXPECT_TRUE(ps->isPlaying());
-    EXPECT_NEAR(p->t, 0.5f, 1e-4);
-    Frames(16);
-    EXPECT_FALSE(ref.get());
-}
-
-TEST_F(BehaviourTest, WithoutParticlesItOnlyCountsItsLife) {
-    全局::O = GameObject::Create("全局")->AddComponent<全局>();
-    全局::O->gaming = true;
-    ComponentRef<暂停> ref(GameObject::Create("无粒子")->AddComponent<暂停>());
-    Frames(19);
-    ASSERT_TRUE(ref.get());
-    EXPECT_NEAR(ref->t, 1.9f, 1e-4);
-    Frames(2);
-    EXPECT_FALSE(ref.get());
-}
-
-// ---------------------------------------------------------------- 涨缩
-
-TEST_F(BehaviourTest, PulsesFiveTimesAndGoesAfterFiveSeconds) {
-    GameObject* g = GameObject::Create("脉");
-    g->localScale = {2, 4, 1};
-    ComponentRef<涨缩> ref(g->AddComponent<涨缩>());
-    Frames(5);  // half a period
-    EXPECT_NEAR(g->localScale.x, 2 * 1.25f, 1e-4);
-    EXPECT_NEAR(g->localScale.y, 4 * 1.25f, 1e-4);
-    EXPECT_EQ(g->localScale.z, 1);  // depth stays, so the object's transform can be inverted
-    Frames(5);                      // a whole period
-    EXPECT_NEAR(g->localScale.x, 2 * 0.8f, 1e-3);
-    float biggest = 0;
-    int peaks = 0;
-    for (int i = 0; i < 40 && ref.get(); ++i) {
-        const float before = biggest;
-        Frames(1);
-        if (!ref.get()) break;
-        biggest = g->localScale.x;
-        if (std::abs(biggest - 2 * 1.25f) < 1e-3 && before != biggest) ++peaks;
-    }
-    EXPECT_EQ(peaks, 4);  // the first peak came before the loop
-    Frames(1);
-    EXPECT_FALSE(ref.get());
-}
-
-TEST_F(BehaviourTest, PulsingAnElementScalesTheWidget) {
-    Widget& w = Element();
-    auto* p = 挂到<涨缩>(w);
-    ComponentRef<涨缩> ref(p);
-    Frames(5);
-    EXPECT_NEAR(w.scale().x, 1.25f, 1e-4);
-    Time::timeScale = 0;
-    Frames(100);
-    EXPECT_TRUE(ref.get());
-    EXPECT_NEAR(w.scale().x, 1.25f, 1e-4);
-}
-
 // ---------------------------------------------------------------- 自动关闭
 
 TEST_F(BehaviourTest, ClosesAfterItsLifeOnGameTime) {
@@ -237,18 +167,22 @@ TEST_F(BehaviourTest, ClosesItsOwnObjectWhenItActsOnNoElement) {
 TEST_F(BehaviourTest, ABehaviourGoesWithItsElement) {
     Widget* w = widgets::UiRoot().Add<Widget>("将删");
     ComponentRef<自动关闭> ref(挂到<自动关闭>(*w));
-    ComponentRef<涨缩> pulse(挂到<涨缩>(*w));
+    ComponentRef<大小调整> zoom(挂到<大小调整>(*w));
     Frames(1);
     w->Destroy();
     widgets::Widget::FlushDestroyed();
     Frames(1);
     EXPECT_FALSE(ref.get());
-    EXPECT_FALSE(pulse.get());
+    EXPECT_FALSE(zoom.get());
 }
 
 TEST_F(BehaviourTest, AnElementOutlivesItsBehaviour) {
     Widget& w = Element();
-    auto* c = 挂到<涨缩>(w);
+    GameObject::Create("相机")->AddComponent<OrthoCamera>()->orthographicSize = 9;
+    auto* c = 挂到<大小调整>(w);
+    c->缩放x = 2;
+    Frames(1);
+    EXPECT_FLOAT_EQ(w.scale().x, 3);
     const size_t children = w.child_count();
     Destroy(&c->gameObject());
     Frames(1);
