@@ -24,6 +24,7 @@
 #include "game/battle/global.h"
 #include "game/battle/headless_battle.h"
 #include "game/battle/troop.h"
+#include "support/temp_dirs.h"
 
 namespace {
 
@@ -75,10 +76,6 @@ Ref<战役> 大地图() {
 struct 大战 {
     explicit 大战(bool 摄像机) {
         Log::SetStderr(false);
-        dir = std::filesystem::temp_directory_path() / "fh-bench-battle-frame";
-        std::filesystem::create_directories(dir);
-        SetPrivateDataDir(dir);
-        Prefs::Reload();
         Time::Reset();
         Random::Seed(5);
         battle = std::make_unique<无窗战场>();
@@ -106,9 +103,6 @@ struct 大战 {
     }
     ~大战() {
         battle.reset();
-        ResetDataDirs();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
         Log::SetStderr(true);
     }
 
@@ -153,7 +147,7 @@ struct 大战 {
         }
     }
 
-    std::filesystem::path dir;
+    test::临时数据目录 dir{"bench-battle-frame"};
     std::unique_ptr<无窗战场> battle;
     OrthoCamera* cam = nullptr;
     std::vector<std::vector<城*>> 邻城;

@@ -12,7 +12,7 @@ namespace {
 using namespace fh;
 
 struct 战中存档 {
-    bench::临时私有目录 dir;
+    test::临时数据目录 dir{"bench"};
     std::unique_ptr<无窗战场> b;
     std::string why;
     战中存档() {

@@ -11,7 +11,7 @@ namespace {
 using namespace fh;
 
 void BM_RatesOfEveryCityOnLargestMap(benchmark::State& state) {
-    bench::临时私有目录 dir;
+    test::临时数据目录 dir{"bench"};
     std::string why;
     auto b = bench::最大地图观战(5, why);
     if (!b) return state.SkipWithError(why.c_str());
@@ -29,7 +29,7 @@ void BM_RatesOfEveryCityOnLargestMap(benchmark::State& state) {
 BENCHMARK(BM_RatesOfEveryCityOnLargestMap);
 
 void BM_ObservedMinuteOnLargestMap(benchmark::State& state) {
-    bench::临时私有目录 dir;
+    test::临时数据目录 dir{"bench"};
     double gameSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -16,26 +15,11 @@
 #include "game/battle/global.h"
 #include "game/battle/headless_battle.h"
 #include "records/map_load.h"
+#include "support/temp_dirs.h"
 
 namespace fh::bench {
 
 inline constexpr int k最大地图 = 2;
-
-// Private data in a fresh temporary folder (the manager writes a profile, a save writes its slot),
-// removed at the end.
-struct 临时私有目录 {
-    临时私有目录() {
-        dir = std::filesystem::temp_directory_path() / ("fh-bench-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        SetPrivateDataDir(dir);
-    }
-    ~临时私有目录() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::filesystem::path dir;
-};
 
 // The watched battle on the largest map, or null with the reason in `why`.
 inline std::unique_ptr<无窗战场> 最大地图观战(uint64_t seed, std::string& why) {

@@ -3,10 +3,10 @@
 // back afterwards.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "engine/core/device.h"
@@ -15,19 +15,15 @@
 #include "engine/core/prefs.h"
 #include "records/binary_data_mgr.h"
 #include "records/profile.h"
+#include "support/temp_dirs.h"
 
 namespace fh::testing {
 
 class TempDataDir : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("fh-records-" + std::to_string(getpid()) + "-" +
-                                            info->test_suite_name() + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        SetPrivateDataDir(dir_);
-        Prefs::Reload();
+        dirs_ = std::make_unique<test::临时数据目录>("records");
+        dir_ = dirs_->privateDir;
         Device::ResetForTesting();
         Log::SetStderr(false);
     }
@@ -36,10 +32,7 @@ class TempDataDir : public ::testing::Test {
         SetPersonUpdater(nullptr);
         SimulateCrashInNextWrite(-1);
         Log::SetStderr(true);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-        ResetDataDirs();
-        Prefs::Reload();
+        dirs_.reset();
         Device::ResetForTesting();
     }
 
@@ -59,6 +52,7 @@ class TempDataDir : public ::testing::Test {
         return Slurp(fs::path(FH_SOURCE_DIR) / "tests/records/fixtures" / name);
     }
 
+    std::unique_ptr<test::临时数据目录> dirs_;
     fs::path dir_;
 };
 

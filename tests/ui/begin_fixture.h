@@ -23,6 +23,7 @@
 #include "records/binary_data_mgr.h"
 #include "records/map_load.h"
 #include "records/profile.h"
+#include "support/temp_dirs.h"
 #include "ui/ui_manager.h"
 
 namespace fh::ui::begin_test {
@@ -59,15 +60,8 @@ inline const widgets::Label* NoticeLabel(const widgets::Widget& over, std::strin
 class BeginWorld : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("fh-begin-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "private");
-        fs::create_directories(root_ / "package");
-        SetPrivateDataDir(root_ / "private");
-        SetPackageDataDir(root_ / "package");
-        Prefs::Reload();
+        dirs_ = std::make_unique<test::临时数据目录>("begin", true);
+        root_ = dirs_->root;
         Log::SetStderr(false);
         Time::Reset();
         Time::timeScale = 1;
@@ -90,13 +84,11 @@ class BeginWorld : public ::testing::Test {
         widgets::Widget::FlushDestroyed();
         world.reset();
         ResetHooks();
-        ResetDataDirs();
+        dirs_.reset();
         Clock::Reset();
         Time::Reset();
         Time::timeScale = 1;
         Log::SetStderr(true);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
     // Frames of 1/60 s real time.
@@ -121,6 +113,7 @@ class BeginWorld : public ::testing::Test {
         widgets::PointerUp(c.x, c.y);
     }
 
+    std::unique_ptr<test::临时数据目录> dirs_;
     fs::path root_;
     std::unique_ptr<无窗战场> world;
     全局* o = nullptr;

@@ -20,6 +20,7 @@
 #include "records/map_load.h"
 #include "records/profile.h"
 #include "records/text_tables.h"
+#include "support/temp_dirs.h"
 #include "ui/ui_manager.h"
 
 namespace fh::ui::choice_test {
@@ -33,15 +34,8 @@ struct 记录通知 : 界面通知 {
 class ChoiceTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("fh-choice-" + std::to_string(getpid()) + "-" +
-                                             info->test_suite_name() + "-" + info->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "private");
-        fs::create_directories(root_ / "package");
-        SetPrivateDataDir(root_ / "private");
-        SetPackageDataDir(root_ / "package");
-        Prefs::Reload();
+        dirs_ = std::make_unique<test::临时数据目录>("choice", true);
+        root_ = dirs_->root;
         Log::SetStderr(false);
         Time::Reset();
         Time::timeScale = 1;
@@ -65,11 +59,9 @@ class ChoiceTest : public ::testing::Test {
         widgets::Widget::FlushDestroyed();
         Set界面通知(nullptr);
         b_.reset();
-        ResetDataDirs();
+        dirs_.reset();
         Log::SetStderr(true);
         Time::timeScale = 1;
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
     全局& o() { return b_->o(); }
     void Frames(int n) {
@@ -98,6 +90,7 @@ class ChoiceTest : public ::testing::Test {
         return b ? *b : std::string();
     }
 
+    std::unique_ptr<test::临时数据目录> dirs_;
     fs::path root_;
     std::unique_ptr<无窗战场> b_;
     记录通知 通知_;

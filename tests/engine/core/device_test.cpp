@@ -7,7 +7,7 @@
 #include <set>
 
 #include "engine/core/files.h"
-#include "temp_home.h"
+#include "support/temp_dirs.h"
 
 namespace fh {
 namespace {
@@ -16,7 +16,7 @@ class DeviceTest : public ::testing::Test {
   protected:
     void SetUp() override { Device::ResetForTesting(); }
     void TearDown() override { Device::ResetForTesting(); }
-    test::TempHome home;
+    test::临时数据目录 home{"core"};
 };
 
 TEST_F(DeviceTest, GuidsAreVersion4TextAndDistinct) {
@@ -31,7 +31,7 @@ TEST_F(DeviceTest, GuidsAreVersion4TextAndDistinct) {
 }
 
 TEST_F(DeviceTest, IdIsAHashOfTheMachineIdNeverTheIdItself) {
-    const fs::path mid = home.dir() / "machine-id";
+    const fs::path mid = home.privateDir / "machine-id";
     ASSERT_TRUE(WriteFileAtomic(mid, "0123456789abcdef0123456789abcdef\n"));
     Device::SetMachineIdFilesForTesting({mid.string()});
     const std::string id = Device::UniqueIdentifier();
@@ -46,12 +46,12 @@ TEST_F(DeviceTest, IdIsAHashOfTheMachineIdNeverTheIdItself) {
 }
 
 TEST_F(DeviceTest, WithoutAMachineIdAGeneratedIdIsKept) {
-    Device::SetMachineIdFilesForTesting({(home.dir() / "absent").string()});
+    Device::SetMachineIdFilesForTesting({(home.privateDir / "absent").string()});
     const std::string id = Device::UniqueIdentifier();
     EXPECT_EQ(id.size(), 40u);
-    EXPECT_TRUE(FileExists(home.dir() / "device-id"));
+    EXPECT_TRUE(FileExists(home.privateDir / "device-id"));
     // A later run reads the same one back.
-    Device::SetMachineIdFilesForTesting({(home.dir() / "absent").string()});
+    Device::SetMachineIdFilesForTesting({(home.privateDir / "absent").string()});
     EXPECT_EQ(Device::UniqueIdentifier(), id);
 }
 

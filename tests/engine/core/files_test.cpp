@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "temp_home.h"
+#include "support/temp_dirs.h"
 
 namespace fh {
 namespace {
@@ -33,8 +33,8 @@ class EnvVar {
 };
 
 TEST(Files, AtomicWriteCreatesAndReplaces) {
-    test::TempHome home;
-    const fs::path f = home.dir() / "a.bin";
+    test::临时数据目录 home{"core"};
+    const fs::path f = home.privateDir / "a.bin";
     ASSERT_TRUE(WriteFileAtomic(f, std::string("one\0two", 7)));
     EXPECT_EQ(*ReadFile(f), std::string("one\0two", 7));
     ASSERT_TRUE(WriteFileAtomic(f, "second"));
@@ -42,12 +42,12 @@ TEST(Files, AtomicWriteCreatesAndReplaces) {
     ASSERT_TRUE(WriteFileAtomic(f, ""));
     EXPECT_EQ(*ReadFile(f), "");
     // No temporary file is left behind.
-    EXPECT_EQ(ListFiles(home.dir()), (std::vector<std::string>{"a.bin"}));
+    EXPECT_EQ(ListFiles(home.privateDir), (std::vector<std::string>{"a.bin"}));
 }
 
 TEST(Files, CrashMidWriteLeavesTheOldFileWhole) {
-    test::TempHome home;
-    const fs::path f = home.dir() / "save.qbxw";
+    test::临时数据目录 home{"core"};
+    const fs::path f = home.privateDir / "save.qbxw";
     const std::string old(5000, 'o');
     ASSERT_TRUE(WriteFileAtomic(f, old));
     SimulateCrashInNextWrite(1234);
@@ -61,56 +61,56 @@ TEST(Files, CrashMidWriteLeavesTheOldFileWhole) {
 }
 
 TEST(Files, ReadTellsMissingFromUnreadable) {
-    test::TempHome home;
-    auto missing = ReadFile(home.dir() / "nope");
+    test::临时数据目录 home{"core"};
+    auto missing = ReadFile(home.privateDir / "nope");
     EXPECT_FALSE(missing);
     EXPECT_EQ(missing.code(), ErrorCode::missing);
     EXPECT_NE(missing.message().find("nope"), std::string::npos);
 
-    auto inMissingDir = ReadFile(home.dir() / "no" / "such" / "file");
+    auto inMissingDir = ReadFile(home.privateDir / "no" / "such" / "file");
     EXPECT_EQ(inMissingDir.code(), ErrorCode::missing);
 
-    fs::create_directory(home.dir() / "folder");
-    auto folder = ReadFile(home.dir() / "folder");
+    fs::create_directory(home.privateDir / "folder");
+    auto folder = ReadFile(home.privateDir / "folder");
     EXPECT_FALSE(folder);
     EXPECT_EQ(folder.code(), ErrorCode::unreadable);
 }
 
 TEST(Files, WriteIntoAMissingFolderFailsClearly) {
-    test::TempHome home;
-    auto r = WriteFileAtomic(home.dir() / "absent" / "x", "data");
+    test::临时数据目录 home{"core"};
+    auto r = WriteFileAtomic(home.privateDir / "absent" / "x", "data");
     EXPECT_FALSE(r);
     EXPECT_NE(r.message().find("absent"), std::string::npos);
 }
 
 TEST(Files, EnsureDirCreatesParentsAndReportsWhatCannotBeMade) {
-    test::TempHome home;
-    EXPECT_TRUE(EnsureDir(home.dir() / "a" / "b" / "c"));
-    EXPECT_TRUE(fs::is_directory(home.dir() / "a" / "b" / "c"));
-    EXPECT_TRUE(EnsureDir(home.dir() / "a"));  // already there
+    test::临时数据目录 home{"core"};
+    EXPECT_TRUE(EnsureDir(home.privateDir / "a" / "b" / "c"));
+    EXPECT_TRUE(fs::is_directory(home.privateDir / "a" / "b" / "c"));
+    EXPECT_TRUE(EnsureDir(home.privateDir / "a"));  // already there
 
-    ASSERT_TRUE(WriteFileAtomic(home.dir() / "plain", "x"));
-    auto underFile = EnsureDir(home.dir() / "plain" / "data");
+    ASSERT_TRUE(WriteFileAtomic(home.privateDir / "plain", "x"));
+    auto underFile = EnsureDir(home.privateDir / "plain" / "data");
     EXPECT_FALSE(underFile);
     EXPECT_NE(underFile.message().find("无法创建文件夹"), std::string::npos);
     EXPECT_NE(underFile.message().find("plain"), std::string::npos);
 
-    auto isFile = EnsureDir(home.dir() / "plain");
+    auto isFile = EnsureDir(home.privateDir / "plain");
     EXPECT_FALSE(isFile);
     EXPECT_FALSE(EnsureDir(""));
     EXPECT_FALSE(EnsureDir("/proc/fenghuo-cannot-be-here"));
 }
 
 TEST(Files, CopyAndRemove) {
-    test::TempHome home;
-    ASSERT_TRUE(WriteFileAtomic(home.dir() / "src", "地图"));
-    ASSERT_TRUE(CopyFile(home.dir() / "src", home.dir() / "dst"));
-    EXPECT_EQ(*ReadFile(home.dir() / "dst"), "地图");
-    EXPECT_EQ(CopyFile(home.dir() / "none", home.dir() / "dst2").code(), ErrorCode::missing);
-    EXPECT_FALSE(FileExists(home.dir() / "dst2"));
-    EXPECT_TRUE(RemoveFile(home.dir() / "dst"));
-    EXPECT_TRUE(RemoveFile(home.dir() / "dst"));  // already gone is fine
-    EXPECT_FALSE(FileExists(home.dir() / "dst"));
+    test::临时数据目录 home{"core"};
+    ASSERT_TRUE(WriteFileAtomic(home.privateDir / "src", "地图"));
+    ASSERT_TRUE(CopyFile(home.privateDir / "src", home.privateDir / "dst"));
+    EXPECT_EQ(*ReadFile(home.privateDir / "dst"), "地图");
+    EXPECT_EQ(CopyFile(home.privateDir / "none", home.privateDir / "dst2").code(), ErrorCode::missing);
+    EXPECT_FALSE(FileExists(home.privateDir / "dst2"));
+    EXPECT_TRUE(RemoveFile(home.privateDir / "dst"));
+    EXPECT_TRUE(RemoveFile(home.privateDir / "dst"));  // already gone is fine
+    EXPECT_FALSE(FileExists(home.privateDir / "dst"));
 }
 
 TEST(Files, PrivateFolderPrecedence) {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "temp_home.h"
+#include "support/temp_dirs.h"
 
 namespace fh {
 namespace {
 
 TEST(Prefs, ValuesSurviveSaveAndReload) {
-    test::TempHome home;
+    test::临时数据目录 home{"core"};
     Prefs::SetInt("PrivacyAgreed", 1);
     Prefs::SetFloat("volume", 0.1f);
     Prefs::SetString("InstallationID", "5f0c9a3e-0000-4000-8000-00000000abcd");
@@ -24,7 +24,7 @@ TEST(Prefs, ValuesSurviveSaveAndReload) {
 }
 
 TEST(Prefs, MissingKeysAndOtherTypesGiveTheFallback) {
-    test::TempHome home;
+    test::临时数据目录 home{"core"};
     Prefs::SetString("s", "text");
     EXPECT_EQ(Prefs::GetInt("s", 9), 9);
     EXPECT_EQ(Prefs::GetFloat("s", 2.5f), 2.5f);
@@ -36,7 +36,7 @@ TEST(Prefs, MissingKeysAndOtherTypesGiveTheFallback) {
 }
 
 TEST(Prefs, HasKeyDeleteKeyAndDeleteAll) {
-    test::TempHome home;
+    test::临时数据目录 home{"core"};
     Prefs::SetInt("a", 1);
     Prefs::SetInt("b", 2);
     EXPECT_TRUE(Prefs::HasKey("a"));
@@ -53,7 +53,7 @@ TEST(Prefs, HasKeyDeleteKeyAndDeleteAll) {
 }
 
 TEST(Prefs, NothingReachesDiskBeforeSave) {
-    test::TempHome home;
+    test::临时数据目录 home{"core"};
     Prefs::SetInt("a", 1);
     EXPECT_FALSE(FileExists(Prefs::FilePath()));
     Prefs::Reload();
@@ -61,7 +61,7 @@ TEST(Prefs, NothingReachesDiskBeforeSave) {
 }
 
 TEST(Prefs, CrashDuringSaveKeepsTheOldFile) {
-    test::TempHome home;
+    test::临时数据目录 home{"core"};
     Prefs::SetInt("gold", 100);
     ASSERT_TRUE(Prefs::Save());
     Prefs::SetInt("gold", 200);
@@ -74,7 +74,7 @@ TEST(Prefs, CrashDuringSaveKeepsTheOldFile) {
 }
 
 TEST(Prefs, DamagedLinesAreSkippedAndTheFileKept) {
-    test::TempHome home;
+    test::临时数据目录 home{"core"};
     const std::string text =
         "# fenghuo preferences 1\ni\tgood\t5\ni\tbad\tfive\nnonsense\ns\tname\t张\\q\nf\tf\t1.5\n";
     ASSERT_TRUE(WriteFileAtomic(Prefs::FilePath(), text));
@@ -91,9 +91,9 @@ TEST(Prefs, DamagedLinesAreSkippedAndTheFileKept) {
 }
 
 TEST(Prefs, SaveIntoAFolderThatCannotExistFails) {
-    test::TempHome home;
-    ASSERT_TRUE(WriteFileAtomic(home.dir() / "file", "x"));
-    SetPrivateDataDir(home.dir() / "file" / "sub");
+    test::临时数据目录 home{"core"};
+    ASSERT_TRUE(WriteFileAtomic(home.privateDir / "file", "x"));
+    SetPrivateDataDir(home.privateDir / "file" / "sub");
     Prefs::Reload();
     Prefs::SetInt("a", 1);
     auto r = Prefs::Save();

@@ -15,6 +15,7 @@
 #include "game/battle/battle_hooks.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
+#include "support/test_city.h"
 
 namespace fh::city_test {
 
@@ -53,15 +54,8 @@ class CityTest : public ::testing::Test {
     // A city from the template at (x, y), id = its place in listC, with a plain economy: no walls, no
     // desolation, caps far away.
     城* City(int owner, int 兵力 = 1000, float x = 0, float y = 0) {
-        GameObject* obj = Templates::Instantiate("城", nullptr, Vec3{x, y, 0});
-        auto* c = obj->GetComponent<城>();
-        c->S->id = static_cast<int>(o->listC.size());
-        c->S->位置x = x;
-        c->S->位置y = y;
-        c->S->所属 = owner;
-        c->S->兵力 = 兵力;
+        城* c = test::新城(*o, test::城来源::模板, owner, 兵力, {x, y, 0});
         c->S->nameX = "城" + std::to_string(c->S->id);
-        o->listC.push_back(c);
         return c;
     }
 

@@ -21,6 +21,7 @@
 #include "game/battle/global.h"
 #include "game/battle/terrain.h"
 #include "game/battle/troop.h"
+#include "support/test_city.h"
 
 namespace fh::dispatch_test {
 
@@ -98,17 +99,10 @@ class BattleTest : public ::testing::Test {
     // A city from the template at (x, y), id = its place in listC, counted in its owner's cities; its own
     // per-frame update is off, so the tests drive the rules themselves.
     城* City(int owner, int 兵力 = 1000, float x = 0, float y = 0) {
-        GameObject* obj = Templates::Instantiate("城", nullptr, Vec3{x, y, 0});
-        auto* c = obj->GetComponent<城>();
+        城* c = test::新城(*o, test::城来源::模板, owner, 兵力, {x, y, 0});
         c->enabled = false;
-        c->S->id = static_cast<int>(o->listC.size());
-        c->S->位置x = x;
-        c->S->位置y = y;
-        c->S->所属 = owner;
-        c->S->兵力 = 兵力;
         c->S->实际max = 100000;
         c->S->nameX = "城" + std::to_string(c->S->id);
-        o->listC.push_back(c);
         G(owner).城数 += 1;
         return c;
     }

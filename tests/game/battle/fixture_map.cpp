@@ -1,7 +1,6 @@
 #include "game/battle/fixture_map.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -23,26 +22,6 @@ Ref<战役> 试验地图() {
     return m;
 }
 
-临时数据目录::临时数据目录(const std::string& tag) {
-    Log::SetStderr(false);
-    root = std::filesystem::temp_directory_path() / ("fh-" + tag + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(root);
-    privateDir = root / "private";
-    packageDir = root / "package";
-    std::filesystem::create_directories(privateDir);
-    std::filesystem::create_directories(packageDir);
-    SetPrivateDataDir(privateDir);
-    SetPackageDataDir(packageDir);
-    Prefs::Reload();
-}
-
-临时数据目录::~临时数据目录() {
-    ResetDataDirs();
-    Log::SetStderr(true);
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-}
-
 void 写入试验地图(const std::filesystem::path& packageDir, const Ref<战役>& map) {
     auto r = Save战役(map, packageDir);
     ASSERT_TRUE(r) << r.message();
@@ -51,7 +30,7 @@ void 写入试验地图(const std::filesystem::path& packageDir, const Ref<战�
 试验目录::试验目录(bool on) {
     Log::SetStderr(false);
     static int n = 0;
-    if (on) dirs = std::make_unique<临时数据目录>("battle-" + std::to_string(++n));
+    if (on) dirs = std::make_unique<test::临时数据目录>("battle-" + std::to_string(++n), true);
 }
 
 试验战场::试验战场(Ref<战役> m, 选项 opt) : 试验目录(opt.临时目录), map(std::move(m)) {

@@ -11,6 +11,7 @@
 
 #include "game/battle/headless_battle.h"
 #include "records/map_record.h"
+#include "support/temp_dirs.h"
 
 namespace fh::fixture {
 
@@ -22,14 +23,6 @@ inline constexpr int k试验地图号 = 0;
 // A fresh copy of the map: 洛阳 and 许昌 of faction 1 (the player), 长安 and 汉中 of 2, 建业 of 3,
 // 宛城, 襄阳 and 寿春 unowned; a faction list of four entries (0 to 3) with named roster leaders.
 Ref<战役> 试验地图();
-
-// Private and package data folders under a fresh temporary folder, removed again at the end.
-class 临时数据目录 {
-  public:
-    explicit 临时数据目录(const std::string& tag);
-    ~临时数据目录();
-    std::filesystem::path root, privateDir, packageDir;
-};
 
 // Writes the map as package map number map->id, the way the editor saves shipped maps.
 void 写入试验地图(const std::filesystem::path& packageDir, const Ref<战役>& map = 试验地图());
@@ -47,7 +40,7 @@ struct 选项 {
 // frame already writes its profile there; none when `on` is false.
 struct 试验目录 {
     explicit 试验目录(bool on);
-    std::unique_ptr<临时数据目录> dirs;
+    std::unique_ptr<test::临时数据目录> dirs;
 };
 
 // A battle on a map, set up as the screens do (seeded first); fails the test when the set-up fails.

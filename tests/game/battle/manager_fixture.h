@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/files.h"
@@ -18,19 +19,16 @@
 #include "game/battle/global.h"
 #include "game/battle/troop.h"
 #include "records/profile.h"
+#include "support/temp_dirs.h"
+#include "support/test_city.h"
 
 namespace fh::manager_test {
 
 class ManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("fh-manager-" + std::to_string(getpid()) + "-" +
-                                            info->test_suite_name() + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        SetPrivateDataDir(dir_);
-        Prefs::Reload();
+        dirs_ = std::make_unique<test::临时数据目录>("manager");
+        dir_ = dirs_->privateDir;
         Log::SetStderr(false);
         Time::Reset();
         Random::Seed(11);
@@ -51,22 +49,14 @@ class ManagerTest : public ::testing::Test {
         scene_.reset();
         Time::Reset();
         Log::SetStderr(true);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
+        dirs_.reset();
     }
 
     国x& G(int id) { return *(*o->listGx)[static_cast<size_t>(id)]; }
 
     // A city with id = its place in listC, at (x, y).
     城* City(int owner, int 兵力 = 1000, float x = 0, float y = 0) {
-        GameObject* obj = GameObject::Create("城");
-        obj->SetPosition({x, y, 0});
-        auto* c = obj->AddComponent<城>();
-        c->S->id = static_cast<int>(o->listC.size());
-        c->S->所属 = owner;
-        c->S->兵力 = 兵力;
-        o->listC.push_back(c);
-        return c;
+        return test::新城(*o, test::城来源::组件, owner, 兵力, {x, y, 0});
     }
     兵* Troop(int owner, int 兵力 = 1000) {
         auto* b = GameObject::Create("兵")->AddComponent<兵>();
@@ -84,6 +74,7 @@ class ManagerTest : public ::testing::Test {
         return j;
     }
 
+    std::unique_ptr<test::临时数据目录> dirs_;
     fs::path dir_;
     std::unique_ptr<Scene> scene_;
     全局* o = nullptr;

@@ -34,7 +34,7 @@ class ObservedBounded : public ::testing::TestWithParam<uint64_t> {
         ResetHooks();
         Time::Reset();
     }
-    fixture::临时数据目录 dirs{"observed-bounded"};
+    test::临时数据目录 dirs{"observed-bounded", true};
 };
 
 TEST_P(ObservedBounded, AWatchedBattleOfFortyFactionsEndsWithOneHoldingTheMap) {

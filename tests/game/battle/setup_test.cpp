@@ -511,7 +511,7 @@ TEST(Setup, WholeMapShownWhenOneFactionIsLeftOrTimeIsUp) {
 }
 
 TEST(Setup, TrialReloadWaitsForTheNextFrameAndKeepsThePlayersState) {
-    fixture::临时数据目录 dirs("setup-trial");
+    test::临时数据目录 dirs("setup-trial", true);
     auto m = 网格地图(36, 4, "混沌世界");
     m->id = 301;
     m->player = 41;
@@ -544,7 +544,7 @@ TEST(Setup, TrialReloadWaitsForTheNextFrameAndKeepsThePlayersState) {
 // ---- map files ----
 
 TEST(MapLoad, LoadsThePackagedMapThroughAPrivateCopy) {
-    fixture::临时数据目录 dirs("mapload");
+    test::临时数据目录 dirs("mapload", true);
     fixture::写入试验地图(dirs.packageDir);
     无窗战场 b;
     ASSERT_TRUE(b.o().Load战役(fixture::k试验地图号));
@@ -559,7 +559,7 @@ TEST(MapLoad, LoadsThePackagedMapThroughAPrivateCopy) {
 }
 
 TEST(MapLoad, MissingOrDamagedMapIsAnErrorAndNoMap) {
-    fixture::临时数据目录 dirs("mapload-bad");
+    test::临时数据目录 dirs("mapload-bad", true);
     fixture::写入试验地图(dirs.packageDir);
     struct Case {
         bool write;  // written over the packaged map 0; else a map number that does not exist
@@ -584,7 +584,7 @@ TEST(MapLoad, MissingOrDamagedMapIsAnErrorAndNoMap) {
 }
 
 TEST(MapLoad, DefaultLeaderWhenTheMapLeavesTheChoiceOpen) {
-    fixture::临时数据目录 dirs("mapload-leader");
+    test::临时数据目录 dirs("mapload-leader", true);
     auto m = 试验地图();
     m->player = 0;
     fixture::写入试验地图(dirs.packageDir, m);
@@ -605,7 +605,7 @@ TEST(MapLoad, DefaultLeaderWhenTheMapLeavesTheChoiceOpen) {
 }
 
 TEST(MapLoad, MapLeaderOfThePlayersFaction) {
-    fixture::临时数据目录 dirs("mapload-own");
+    test::临时数据目录 dirs("mapload-own", true);
     fixture::写入试验地图(dirs.packageDir);
     无窗战场 b;
     ASSERT_TRUE(b.o().Load战役(0));

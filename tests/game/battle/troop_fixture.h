@@ -16,6 +16,7 @@
 #include "game/battle/global.h"
 #include "game/battle/terrain.h"
 #include "game/battle/troop.h"
+#include "support/test_city.h"
 
 namespace fh::test {
 
@@ -61,18 +62,13 @@ class TroopWorld : public ::testing::Test {
     国x& G(int id) { return *O->Gx(id); }
 
     城* City(int id, int 所属, int 兵力, Vec2 pos) {
-        GameObject* go = GameObject::Create("城" + std::to_string(id));
-        go->SetPosition(Vec3(pos));
-        auto* col = go->AddComponent<physics::TriggerCollider>(0, physics::Motion::Static);
-        col->AddCircle({0, 0}, 0.5f);
-        城* c = go->AddComponent<城>();
+        城* c = test::新城(*O, test::城来源::组件, id, 所属, 兵力, Vec3(pos));
+        c->gameObject().name = "城" + std::to_string(id);
+        c->gameObject()
+            .AddComponent<physics::TriggerCollider>(0, physics::Motion::Static)
+            ->AddCircle({0, 0}, 0.5f);
         c->enabled = false;  // the city's own life cycle stays out of the troop tests
-        c->S->id = id;
-        c->S->所属 = 所属;
-        c->S->兵力 = 兵力;
         c->S->人口 = 10000;
-        if (static_cast<int>(O->listC.size()) <= id) O->listC.resize(static_cast<size_t>(id) + 1, nullptr);
-        O->listC[static_cast<size_t>(id)] = c;
         return c;
     }
 

@@ -12,6 +12,7 @@
 #include "game/battle/global.h"
 #include "game/battle/troop.h"
 #include "records/skill_records.h"
+#include "support/test_city.h"
 
 namespace fh::live_test {
 
@@ -44,14 +45,7 @@ struct LiveBattle {
     国x& G(int id) { return *(*o->listGx)[static_cast<size_t>(id)]; }
 
     // A city with id = its place in listC.
-    城* City(int owner, int 兵力 = 1000) {
-        auto* c = GameObject::Create("城")->AddComponent<城>();
-        c->S->id = static_cast<int>(o->listC.size());
-        c->S->所属 = owner;
-        c->S->兵力 = 兵力;
-        o->listC.push_back(c);
-        return c;
-    }
+    城* City(int owner, int 兵力 = 1000) { return test::新城(*o, test::城来源::组件, owner, 兵力); }
     兵* Troop(int owner, int type = 0, int 兵力 = 1000) {
         auto* b = GameObject::Create("兵")->AddComponent<兵>();
         b->S->id = static_cast<int>(o->listB.size()) + 1;
