@@ -223,7 +223,7 @@ void 特效展示() {
             if (pointer) {
                 auto* f = dot->AddComponent<ui::ForceFieldObj>();
                 f->forceRadius = 1.2f;
-                f->repulsion = 8;
+                f->repulsion = 30;
                 f->targetAttractive = 1.5f;
                 f->useScale = true;
             } else {

@@ -162,7 +162,7 @@ TEST_F(RealWindow, StartScreenAndHudLookAsInTheOffscreenShot) {
     if (x.display().empty()) GTEST_SKIP() << "no X server for the real window: " << x.why();
     setenv("DISPLAY", x.display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    for (const char* screen : {"BeginPanel", "游戏Panel"}) {
+    for (const char* screen : {"BeginPanel", "游戏Panel", "百科Panel", "界面特效"}) {
         SCOPED_TRACE(screen);
         std::string renderer;
         const std::vector<uint8_t> window = InWindow(screen, renderer);
