@@ -6,8 +6,8 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/draw/components.h"
 #include "engine/headless/headless.h"
-#include "engine/sdl/components.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/ui_layer.h"

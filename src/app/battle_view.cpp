@@ -9,7 +9,7 @@
 #include "engine/core/physics/trigger_world.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "engine/sdl/stage.h"
 #include "game/battle/city.h"
 #include "game/battle/demo_map.h"

@@ -8,8 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/draw/components.h"
 #include "engine/headless/headless.h"
-#include "engine/sdl/components.h"
 #include "engine/sdl/stage.h"
 
 namespace fh::app {

@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "app/screens.h"
 #include "engine/core/random.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "engine/sdl/stage.h"
 #include "game/battle/global.h"
 #include "game/battle/town.h"

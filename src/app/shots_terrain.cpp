@@ -4,7 +4,7 @@
 #include "app/app.h"
 #include "app/screens.h"
 #include "engine/core/physics/trigger_world.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "engine/sdl/stage.h"
 #include "game/battle/global.h"
 #include "game/battle/map_draw.h"

@@ -4,7 +4,7 @@
 
 #include "app/app.h"
 #include "engine/core/scene.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "engine/sdl/stage.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/label.h"

@@ -1,12 +1,12 @@
 #include "ui/esc_key.h"
 
 #include "engine/draw/input.h"
-#include "engine/sdl/stage.h"
+#include "engine/draw/view.h"
 
 namespace fh::ui {
 
 bool Esc按下() {
-    Stage* stage = Stage::Current();
+    View* stage = View::Current();
     return stage && stage->input().GetKeyDown(Key::Escape);
 }
 

@@ -95,6 +95,9 @@ class InputState {
     void KeyEvent(Key key, bool down);
     void TextInput(const std::string& utf8);
     void Focus(bool focused) { focused_ = focused; }
+    // Whether the pointer is over the UI (a widget under it, or a press that began on one): the UI host
+    // says so each frame before the scene runs, so the map takes no press meant for the HUD.
+    void SetPointerOverUi(bool over) { overUi_ = over; }
 
     // Queries for the current frame.
     bool GetMouseButton(int button) const;
@@ -111,6 +114,7 @@ class InputState {
     bool GetKeyUp(Key k) const { return keysUp_[size_t(k)]; }
     const std::string& text() const { return text_; }
     bool focused() const { return focused_; }
+    bool pointerOverUi() const { return overUi_; }
     // Edges of keys this frame, in order (for the UI host).
     const std::vector<std::pair<Key, bool>>& keyEvents() const { return keyEvents_; }
 
@@ -127,6 +131,7 @@ class InputState {
     std::vector<std::pair<Key, bool>> keyEvents_;
     std::string text_;
     bool focused_ = true;
+    bool overUi_ = false;
 };
 
 }  // namespace fh

@@ -6,7 +6,6 @@
 
 #include "engine/core/scene.h"
 #include "engine/draw/pictures.h"
-#include "engine/widgets/glyphs.h"
 
 namespace fh::gfx {
 
@@ -189,9 +188,17 @@ void LineRenderer::Draw(DrawList& out) const {
     }
 }
 
+namespace {
+TextSink g_textSink = nullptr;
+}
+
+void SetTextSink(TextSink sink) {
+    g_textSink = sink;
+}
+
 void TextLabel::Draw(DrawList& out) const {
-    if (text != registered_) {
-        widgets::Glyphs::AddText(text);
+    if (g_textSink && text != registered_) {
+        g_textSink(text);
         registered_ = text;
     }
     out.Text({text, transform.position, height * std::abs(transform.scale.y), color, align, outline});

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/draw/gfx.h"
@@ -110,6 +111,11 @@ class LineRenderer : public Renderer {
     Rgba startColor = kWhite, endColor = kWhite;
     void Draw(DrawList& out) const override;
 };
+
+// Where world texts report what they show when drawn, so the UI's font atlas holds their glyphs (the UI
+// host sets it; without one nothing is reported).
+using TextSink = void (*)(std::string_view text);
+void SetTextSink(TextSink sink);
 
 // Text in world coordinates, moving and zooming with the camera.
 class TextLabel : public Renderer {

@@ -1,27 +1,20 @@
 #include "engine/sdl/stage.h"
 
-#include <climits>
-
 namespace fh {
 
-namespace {
-Stage* g_stage = nullptr;
-}
-
 Stage::Stage(std::unique_ptr<Canvas> canvas, StageOptions options)
-    : canvas_(std::move(canvas)), options_(options), audio_(options.audio) {
+    : View(options.width, options.height),
+      canvas_(std::move(canvas)),
+      options_(options),
+      audio_(options.audio) {
     camera_.SetViewport(width(), height());
     input_.SetScreenHeight(height());
-    previous_ = g_stage;
-    g_stage = this;
 }
 
-Stage::~Stage() {
-    if (g_stage == this) g_stage = previous_;
-}
+Stage::~Stage() = default;
 
 Stage* Stage::Current() {
-    return g_stage;
+    return dynamic_cast<Stage*>(View::Current());
 }
 
 void Stage::SetCanvas(std::unique_ptr<Canvas> canvas) {
@@ -46,6 +39,7 @@ void Stage::Frame(float unscaledDt, const std::function<float(float)>& update) {
     int w = width(), h = height();
     camera_.SetViewport(w, h);
     ui_.NewFrame(input_, w, h, unscaledDt);
+    input_.SetPointerOverUi(UiHost::PointerOverWidgets(input_));
     float scaled = update ? update(unscaledDt) : unscaledDt;
     world_.Advance(scaled);
     audio_.Update(unscaledDt);
@@ -56,27 +50,13 @@ void Stage::Frame(float unscaledDt, const std::function<float(float)>& update) {
     ui_.Render();
     if (canvas_ && !drawing_) canvas_->CheckUiText();
     if (canvas_ && drawing_) {
-        draw_.Clear();
-        draw_.unitsPerPixel = camera_.UnitsPerPixel();
-        world_.Emit(draw_);
-        draw_.sort = {INT_MAX, 0};
-        for (auto& [id, f] : overlays_) f(draw_);
-        draw_.sort = {};
+        FillDrawList();
         canvas_->Clear(options_.clearColor);
         canvas_->Draw(draw_, camera_);
         canvas_->DrawUi();
         canvas_->Present();
     }
     ++frames_;
-}
-
-int Stage::AddOverlay(std::function<void(gfx::DrawList&)> draw) {
-    overlays_.emplace_back(nextOverlay_, std::move(draw));
-    return nextOverlay_++;
-}
-
-void Stage::RemoveOverlay(int id) {
-    std::erase_if(overlays_, [id](const auto& o) { return o.first == id; });
 }
 
 }  // namespace fh

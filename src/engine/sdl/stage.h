@@ -6,8 +6,7 @@
 #include <memory>
 
 #include "engine/draw/gfx.h"
-#include "engine/draw/input.h"
-#include "engine/draw/render.h"
+#include "engine/draw/view.h"
 #include "engine/sdl/audio.h"
 #include "engine/sdl/canvas.h"
 #include "engine/sdl/ui_host.h"
@@ -20,25 +19,21 @@ struct StageOptions {
     AudioOptions audio;
 };
 
-class Stage {
+class Stage : public View {
   public:
     // `canvas` may be null: nothing is drawn, everything else runs.
     Stage(std::unique_ptr<Canvas> canvas, StageOptions options = {});
-    ~Stage();
-    // The living stage, or null (renderer components register with its world).
+    ~Stage() override;
+    // The living view when it is a stage, or null.
     static Stage* Current();
 
-    InputState& input() { return input_; }
-    gfx::Camera& camera() { return camera_; }
-    gfx::RenderWorld& world() { return world_; }
-    gfx::DrawList& drawList() { return draw_; }
     UiHost& ui() { return ui_; }
     AudioSystem& audio() { return audio_; }
     Canvas* canvas() { return canvas_.get(); }
     // Attaches (or with null, detaches) the canvas frames are drawn to.
     void SetCanvas(std::unique_ptr<Canvas> canvas);
-    int width() const;
-    int height() const;
+    int width() const override;
+    int height() const override;
 
     // Call before the frame's events reach input().
     void BeginInput();
@@ -51,24 +46,13 @@ class Stage {
     bool drawing() const { return drawing_; }
     void set_drawing(bool on) { drawing_ = on; }
 
-    // Drawn after every renderer, above them and under the UI: the immediate-mode overlay.
-    int AddOverlay(std::function<void(gfx::DrawList&)> draw);
-    void RemoveOverlay(int id);
-
   private:
     std::unique_ptr<Canvas> canvas_;
     StageOptions options_;
-    InputState input_;
-    gfx::Camera camera_;
-    gfx::RenderWorld world_;
-    gfx::DrawList draw_;
     UiHost ui_;
     AudioSystem audio_;
-    std::vector<std::pair<int, std::function<void(gfx::DrawList&)>>> overlays_;
-    int nextOverlay_ = 0;
     int64_t frames_ = 0;
     bool drawing_ = true;
-    Stage* previous_ = nullptr;
 };
 
 }  // namespace fh

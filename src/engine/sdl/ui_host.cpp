@@ -7,6 +7,7 @@
 #include <cfloat>
 
 #include "engine/core/device.h"
+#include "engine/draw/render.h"
 #include "engine/widgets/glyphs.h"
 #include "engine/widgets/ui_layer.h"
 
@@ -43,6 +44,7 @@ constexpr KeyPair kKeys[] = {
 }  // namespace
 
 UiHost::UiHost() {
+    gfx::SetTextSink(&widgets::Glyphs::AddText);
     previous_ = ImGui::GetCurrentContext();
     ctx_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(ctx_);
@@ -150,6 +152,15 @@ bool UiHost::WantsPointer() const {
     bool wants = io.WantCaptureMouse || widgets::PointerOverUi(io.MousePos.x, io.MousePos.y);
     ImGui::SetCurrentContext(saved);
     return wants;
+}
+
+bool UiHost::PointerOverWidgets(const InputState& in) {
+    Vec2 px = in.mousePixel();
+    if (in.touchCount() > 0) {
+        const Vec2 p = in.GetTouch(0).position;
+        px = {p.x, float(in.screenHeight()) - p.y};
+    }
+    return widgets::PointerCaptured() || widgets::PointerOverUi(px.x, px.y);
 }
 
 }  // namespace fh

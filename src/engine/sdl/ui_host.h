@@ -34,6 +34,9 @@ class UiHost {
     void Render();
     // Whether the UI wants the pointer (a widget under it, or a drag that began on one).
     bool WantsPointer() const;
+    // Whether the pointer (or the first touch) of `in` is over a widget, or a press that began on one
+    // still holds it: what the stage tells the map's input each frame.
+    static bool PointerOverWidgets(const InputState& in);
 
     ImGuiContext* context() const { return ctx_; }
 

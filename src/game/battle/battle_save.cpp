@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "game/battle/battle_hooks.h"
 #include "game/battle/battle_hud.h"
 #include "game/battle/city.h"

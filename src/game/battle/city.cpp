@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "engine/core/random.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "game/battle/art_paths.h"
 #include "game/battle/battle_hooks.h"
 #include "game/battle/battle_hud.h"

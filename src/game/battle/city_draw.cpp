@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/physics/trigger_world.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "game/battle/art_paths.h"
-#include "game/battle/draw_parts.h"
 #include "game/battle/city.h"
+#include "game/battle/draw_parts.h"
 #include "game/battle/global.h"
 
 namespace fh {

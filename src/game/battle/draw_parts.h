@@ -2,7 +2,7 @@
 // Small builders shared by the procedural pictures of cities and troops.
 
 #include "engine/core/scene.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 
 namespace fh {
 

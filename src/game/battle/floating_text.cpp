@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/draw/components.h"
 #include "engine/draw/pictures.h"
-#include "engine/sdl/components.h"
 #include "game/battle/art_paths.h"
 #include "game/battle/global.h"
 

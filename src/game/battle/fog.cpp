@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/sdl/stage.h"
+#include "engine/draw/view.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
 #include "game/battle/troop.h"
@@ -98,7 +98,7 @@ void 迷雾幕绘制::Draw(gfx::DrawList& out) const {
     const float inner = std::max(R - std::max(柔边, 0.f), 0.f);
     // The region to cover: the view (with a margin for rounding), else a wide square around the disc.
     float x0 = c.x - 无视图半宽, x1 = c.x + 无视图半宽, y0 = c.y - 无视图半宽, y1 = c.y + 无视图半宽;
-    if (Stage* st = Stage::Current()) {
+    if (View* st = View::Current()) {
         const gfx::Camera& cam = st->camera();
         const float hh = cam.orthographicSize * 1.05f + 1, hw = hh * cam.aspect();
         x0 = cam.position.x - hw, x1 = cam.position.x + hw;

@@ -4,10 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/draw/components.h"
 #include "engine/draw/input.h"
-#include "engine/sdl/components.h"
-#include "engine/sdl/stage.h"
-#include "engine/widgets/ui_layer.h"
+#include "engine/draw/view.h"
 #include "game/battle/battle_hud.h"
 #include "game/battle/city.h"
 #include "game/battle/faction_row.h"
@@ -67,7 +66,7 @@ void InputX::OnDestroy() {
 
 InputState* InputX::当前输入() const {
     if (输入) return 输入;
-    Stage* s = Stage::Current();
+    View* s = View::Current();
     return s ? &s->input() : nullptr;
 }
 
@@ -86,15 +85,8 @@ Vec3 InputX::世界点(Vec3 screen) const {
 }
 
 bool InputX::IsPointerOverUIElement() {
-    const Stage* st = Stage::Current();
-    if (!st) return false;
-    InputState& in = const_cast<Stage*>(st)->input();
-    Vec2 px = in.mousePixel();
-    if (in.touchCount() > 0) {
-        const Vec2 p = in.GetTouch(0).position;
-        px = {p.x, float(in.screenHeight()) - p.y};
-    }
-    return widgets::PointerCaptured() || widgets::PointerOverUi(px.x, px.y);
+    View* v = View::Current();
+    return v && v->input().pointerOverUi();
 }
 
 void InputX::高亮(城* c) const {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/physics/trigger_world.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "game/battle/city.h"
 #include "game/battle/floating_text.h"
 #include "game/battle/global.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/random.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "game/battle/battle_hud.h"
 #include "game/battle/city.h"
 #include "game/battle/faction.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/physics/trigger_world.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "game/battle/city.h"
 #include "game/battle/map_draw.h"
 #include "game/battle/terrain.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/random.h"
-#include "engine/sdl/stage.h"
+#include "engine/draw/view.h"
 #include "game/battle/map_draw.h"
 #include "records/text_tables.h"
 
@@ -473,7 +473,7 @@ void 网格画::Draw(gfx::DrawList& out) const {
         }
     }
     Vec2 lo{-1e30f, -1e30f}, hi{1e30f, 1e30f};
-    if (Stage* st = Stage::Current()) {
+    if (View* st = View::Current()) {
         const gfx::Camera& cam = st->camera();
         const float hh = cam.orthographicSize * 1.02f + 0.5f, hw = hh * cam.aspect();
         lo = {cam.position.x - hw, cam.position.y - hh};

@@ -11,9 +11,9 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/vec.h"
+#include "engine/draw/components.h"
 #include "engine/draw/gfx.h"
 #include "engine/draw/render.h"
-#include "engine/sdl/components.h"
 
 namespace fh {
 

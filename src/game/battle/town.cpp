@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "engine/draw/components.h"
 #include "engine/draw/input.h"
-#include "engine/sdl/components.h"
-#include "engine/sdl/stage.h"
+#include "engine/draw/view.h"
 
 namespace fh {
 
@@ -20,7 +20,7 @@ RandomCityGenerator2D_Fixed::Rect Grown(RandomCityGenerator2D_Fixed::Rect r, flo
 
 void RandomCityGenerator2D_Fixed::Update(float) {
     const InputState* in = input;
-    if (!in && Stage::Current()) in = &Stage::Current()->input();
+    if (!in && View::Current()) in = &View::Current()->input();
     if (in && in->GetKeyDown(Key::R)) {
         ClearCity();
         GenerateCity();

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
 #include "game/battle/troop.h"

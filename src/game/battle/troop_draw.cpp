@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/core/physics/trigger_world.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "game/battle/art_paths.h"
 #include "game/battle/draw_parts.h"
 #include "game/battle/troop_detail.h"

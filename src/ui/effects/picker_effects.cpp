@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "engine/widgets/ui_layer.h"
 #include "ui/effects/pointer.h"
 
@@ -43,7 +43,8 @@ void ColorSelector::Update(float) {
         const Vec2 m = len <= 0.00001f ? Vec2{} : uipos * (ANNULAR_SCALE / len);
         mousePos = m;
         if (mat_HSVPolarCoordinate) mat_HSVPolarCoordinate->SetVector("_MousePos", {m.x, m.y, 0, 0});
-        const float a = m.y >= 0 ? std::atan2(m.y, m.x) * 57.29578f : std::atan2(-m.y, -m.x) * 57.29578f + 180;
+        const float a =
+            m.y >= 0 ? std::atan2(m.y, m.x) * 57.29578f : std::atan2(-m.y, -m.x) * 57.29578f + 180;
         H = a / 360;
         if (colorSelected) colorSelected->set_tint(HsvToRgb(H, S, V));
         if (mat_HSVRect) mat_HSVRect->SetColor("_ColorSelected", HsvToRgb(H, 1, 1));
@@ -86,9 +87,9 @@ void GetMousePositionAndDrawControl::Update(float) {
     material->SetVector("_MousePos", at);
     const float size = material->GetFloat("_Size");
     const int n = nowDrawPos;
-    const bool stored =
-        n == 0 || (n >= 1 && n <= MAX_VERT_NUM - 1 &&
-                   std::hypot(at.x - drawPos[size_t(n - 1)].x, at.y - drawPos[size_t(n - 1)].y) > size * 0.5f);
+    const bool stored = n == 0 || (n >= 1 && n <= MAX_VERT_NUM - 1 &&
+                                   std::hypot(at.x - drawPos[size_t(n - 1)].x,
+                                              at.y - drawPos[size_t(n - 1)].y) > size * 0.5f);
     if (!stored) {
         Log::Debug("nowDrawPos:" + std::to_string(n));
         return;
@@ -106,8 +107,8 @@ void GetMousePositionAndDrawControl::OnDestroy() {
 
 // ---------------------------------------------------------------- force fields
 
-力场步 力场(Vec3 p, Vec3 c, Vec3 home, float forceRadius, float repulsion, float targetAttractive, float speed,
-             float dt) {
+力场步 力场(Vec3 p, Vec3 c, Vec3 home, float forceRadius, float repulsion, float targetAttractive,
+            float speed, float dt) {
     const float d = Vec3::Distance(p, c);
     Vec3 push;
     if (d < forceRadius) push = (p - c) * ((forceRadius - d) / forceRadius * repulsion) * dt;
@@ -130,8 +131,8 @@ void ForceFieldObj::Update(float dt) {
     Vec3 c = camera->ScreenToWorldPoint({p.position.x, p.position.y, 90});
     c.z = 90;
     center = c;
-    const 力场步 step = 力场(gameObject().position(), c, gravitationPos, forceRadius, repulsion, targetAttractive,
-                             speed, dt);
+    const 力场步 step =
+        力场(gameObject().position(), c, gravitationPos, forceRadius, repulsion, targetAttractive, speed, dt);
     gameObject().SetPosition(step.position);
     if (useScale) gameObject().localScale = {step.scale, step.scale, step.scale};
 }
@@ -144,8 +145,8 @@ void ForceFieldObj3D::Update(float dt) {
     if (forceRadius == 0) return;
     GameObject* other = center.get();
     if (!other) return;
-    const 力场步 step = 力场(gameObject().position(), other->position(), gravitationPos, forceRadius, repulsion,
-                             targetAttractive, speed, dt);
+    const 力场步 step = 力场(gameObject().position(), other->position(), gravitationPos, forceRadius,
+                             repulsion, targetAttractive, speed, dt);
     gameObject().SetPosition(step.position);
     gameObject().localScale = {step.scale, step.scale, step.scale};
 }

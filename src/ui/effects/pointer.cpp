@@ -1,13 +1,13 @@
 #include "ui/effects/pointer.h"
 
 #include "engine/draw/input.h"
-#include "engine/sdl/stage.h"
+#include "engine/draw/view.h"
 
 namespace fh::ui {
 
 指针状态 当前指针() {
     指针状态 p;
-    Stage* stage = Stage::Current();
+    View* stage = View::Current();
     if (!stage) return p;
     const InputState& in = stage->input();
     p.screenHeight = float(in.screenHeight());

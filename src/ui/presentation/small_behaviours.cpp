@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "engine/widgets/ui_layer.h"
 #include "ui/theme.h"
 

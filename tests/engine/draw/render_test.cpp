@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/scene.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 
 namespace fh::gfx {
 namespace {

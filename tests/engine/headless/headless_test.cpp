@@ -15,6 +15,17 @@ std::unique_ptr<Runner> MakeRunner(Options o = {}) {
     return r ? std::move(r.value()) : nullptr;
 }
 
+// A button from (100, 100) to (300, 180), with the fonts built.
+widgets::Button* ButtonAt(Runner& runner) {
+    runner.stage().ui().BuildFonts();
+    auto* btn = widgets::UiRoot().Add<widgets::Button>("测试按钮", "出征");
+    btn->SetAnchor({0, 0});
+    btn->set_pivot({0, 0});
+    btn->set_position({100, 100});
+    btn->set_size({200, 80});
+    return btn;
+}
+
 TEST(Headless, FixedFrameTimeNeverSleeps) {
     auto runner = MakeRunner({.frameTime = 0.05f});
     ASSERT_TRUE(runner);
@@ -85,12 +96,7 @@ TEST(Headless, ScriptedTouchHasItsPhases) {
 TEST(Headless, ScriptedClickPressesAButton) {
     auto runner = MakeRunner();
     ASSERT_TRUE(runner);
-    runner->stage().ui().BuildFonts();
-    auto* btn = widgets::UiRoot().Add<widgets::Button>("测试按钮", "出征");
-    btn->SetAnchor({0, 0});
-    btn->set_pivot({0, 0});
-    btn->set_position({100, 100});
-    btn->set_size({200, 80});
+    auto* btn = ButtonAt(*runner);
     int clicks = 0;
     btn->on_click.AddListener([&] { ++clicks; });
     runner->script().Click(2, {200, 140}).Click(6, {600, 600});
@@ -99,6 +105,27 @@ TEST(Headless, ScriptedClickPressesAButton) {
     EXPECT_TRUE(runner->stage().ui().WantsPointer());
     runner->Run(6, nullptr);
     EXPECT_EQ(clicks, 1);  // the click off the button does nothing
+    btn->Destroy();
+    widgets::Widget::FlushDestroyed();
+}
+
+TEST(Headless, TheSceneReadsFromTheInputWhetherThePointerIsOverTheUi) {
+    auto runner = MakeRunner();
+    ASSERT_TRUE(runner);
+    auto* btn = ButtonAt(*runner);
+    // Off the button, over it, then a press on it dragged off (the button keeps the pointer until the
+    // release), then off it again after the release.
+    runner->script().MoveMouse(1, {600, 600}).MoveMouse(3, {200, 140}).Drag(6, {200, 140}, {600, 600}, 3);
+    std::vector<bool> over;
+    runner->Run(14, [&](float dt) {
+        over.push_back(runner->input().pointerOverUi());
+        return dt;
+    });
+    ASSERT_EQ(over.size(), 14u);
+    EXPECT_FALSE(over[1]);
+    EXPECT_TRUE(over[3]);
+    for (int f = 6; f <= 9; ++f) EXPECT_TRUE(over[size_t(f)]) << "frame " << f;
+    EXPECT_FALSE(over[13]);
     btn->Destroy();
     widgets::Widget::FlushDestroyed();
 }

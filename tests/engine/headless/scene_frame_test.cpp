@@ -4,8 +4,8 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/draw/components.h"
 #include "engine/headless/headless.h"
-#include "engine/sdl/components.h"
 
 namespace fh::headless {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "game/battle/city_fixture.h"
 #include "game/battle/map_effects.h"
 #include "game/skills/skill_pool.h"

@@ -14,7 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "game/battle/battle_hooks.h"
 #include "game/battle/city.h"
 #include "game/battle/commands.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/time.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "game/battle/fixture_map.h"
 #include "game/battle/global.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "city_fixture.h"
-#include "engine/sdl/stage.h"
+#include "engine/draw/view.h"
 #include "game/battle/fog.h"
 
 namespace fh::city_test {
@@ -131,7 +131,7 @@ TEST_F(FogVeilTest, ItIsDrawnAboveTheMap) {
 }
 
 TEST_F(FogVeilTest, WithAStageTheWholeViewIsCoveredWhereverTheCameraLooks) {
-    Stage stage(nullptr);
+    View stage;
     // A veil made on the stage registers with its world.
     迷雾幕* v = 建迷雾幕();
     stage.camera().position = {80, 60, -10};

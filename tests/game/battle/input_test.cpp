@@ -10,12 +10,9 @@
 #include <string>
 
 #include "engine/core/physics/trigger_world.h"
+#include "engine/draw/components.h"
 #include "engine/draw/input.h"
-#include "engine/sdl/components.h"
-#include "engine/sdl/stage.h"
-#include "engine/widgets/controls.h"
-#include "engine/widgets/ui_layer.h"
-#include "engine/widgets/widget.h"
+#include "engine/draw/view.h"
 #include "game/battle/city.h"
 #include "game/battle/fixture_map.h"
 #include "game/battle/global.h"
@@ -40,13 +37,6 @@ class InputXTest : public ::testing::Test {
         in->cameraX = cam;
         in->输入 = &stage->input();
         o().出兵比例 = 0.5f;
-    }
-    ~InputXTest() override {
-        widgets::ResetPointer();
-        if (hud) {
-            hud->Destroy();
-            widgets::Widget::FlushDestroyed();
-        }
     }
 
     全局& o() { return b.o(); }
@@ -86,15 +76,8 @@ class InputXTest : public ::testing::Test {
         按(p);
         放(p);
     }
-    // A HUD panel covering the pixel rectangle.
-    void 放HUD(Vec2 topLeft, Vec2 size) {
-        widgets::SetScreenSize(float(stage->width()), float(stage->height()));
-        hud = widgets::UiRoot().Add<widgets::Image>("测试HUD");
-        hud->SetAnchor({0, 0});
-        hud->set_pivot({0, 0});
-        hud->set_position(topLeft);
-        hud->set_size(size);
-    }
+    // Whether the pointer is over the HUD, as the window's UI host says in the input state each frame.
+    void 在HUD上(bool over) { input().SetPointerOverUi(over); }
     int 出兵数(城* from, 城* to) {
         return int(std::count_if(b.o().listB.begin(), b.o().listB.end(),
                                  [&](const 兵* t) { return t && t->出发 == from && t->目标 == to; }));
@@ -102,16 +85,10 @@ class InputXTest : public ::testing::Test {
     Color 色(城* c) const { return (*c->城体)->color; }
     Vec3 相机位置() const { return cam->gameObject().position(); }
 
-    static StageOptions 静音() {
-        StageOptions so;
-        so.audio.silent = true;
-        return so;
-    }
-    std::unique_ptr<Stage> stage = std::make_unique<Stage>(nullptr, 静音());
+    std::unique_ptr<View> stage = std::make_unique<View>();
     fixture::试验战场 b;
     OrthoCamera* cam = nullptr;
     InputX* in = nullptr;
-    widgets::Image* hud = nullptr;
 };
 
 TEST_F(InputXTest, DragFromOwnCitiesSendsFromEveryPassedCityToTheTarget) {
@@ -179,13 +156,14 @@ TEST_F(InputXTest, AnAlliedCityIsNeverTargetedNorHighlighted) {
 TEST_F(InputXTest, APressOnTheHudIsLeftToTheHud) {
     城 *洛阳 = C(fixture::洛阳), *宛城 = C(fixture::宛城);
     const Vec2 p = 像素(洛阳);
-    放HUD({p.x - 40, p.y - 40}, {80, 80});
     城* 选0 = o().所选城;
     const Vec3 cam0 = 相机位置();
+    在HUD上(true);
     按(p);
     EXPECT_TRUE(InputX::IsPointerOverUIElement());
     EXPECT_FALSE(in->按下);
     EXPECT_EQ(in->所点城, nullptr);
+    在HUD上(false);
     移(像素(宛城));  // off the panel now, still the panel's press: no drag, no pan
     EXPECT_EQ(相机位置(), cam0);
     EXPECT_EQ(in->目标城(), nullptr);
@@ -294,7 +272,7 @@ TEST_F(InputXTest, WheelZoomStaysWithinItsSizesAndKeepsThePointUnderThePointer) 
 }
 
 TEST_F(InputXTest, WheelOverTheHudDoesNotZoom) {
-    放HUD({0, 0}, {400, 200});
+    在HUD上(true);
     帧([&](InputState& i) {
         i.MouseMove(100, 100);
         i.Wheel(5);
@@ -320,10 +298,7 @@ TEST_F(InputXTest, FitCameraKeepsTheViewInsideTheBoundsAndTheLowerLeftEdgesWin) 
         {1280, 5, {3, -2}, 3 - 5 * 16.f / 9, -7},  // inside: left alone
     };
     for (const Case& c : cases) {
-        StageOptions so = 静音();
-        so.width = c.width;
-        so.height = 720;
-        Stage wide(nullptr, so);
+        View wide(c.width, 720);
         cam->orthographicSize = c.size;
         cam->gameObject().SetPosition({c.at.x, c.at.y, -10});
         in->FitCamera();

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/core/physics/trigger_world.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "game/battle/city.h"
 #include "game/battle/commands.h"
 #include "game/battle/fixture_map.h"

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/draw/components.h"
 #include "engine/draw/pictures.h"
-#include "engine/sdl/components.h"
 #include "game/battle/art_paths.h"
 #include "game/battle/city.h"
 #include "game/battle/floating_text.h"

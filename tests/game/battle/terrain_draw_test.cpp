@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "engine/sdl/stage.h"
+#include "engine/draw/view.h"
 #include "game/battle/fixture_map.h"
 #include "game/battle/global.h"
 #include "game/battle/headless_battle.h"
@@ -232,7 +232,7 @@ TEST_F(PaintedZones, PaintingTakesNothingFromEitherGenerator) {
 }
 
 TEST_F(PaintedZones, OnlyThePiecesInTheStagesViewAreDrawnAndTheViewIsStillCovered) {
-    Stage stage(nullptr);
+    View stage;
     stage.camera().position = {-10, 6, -10};
     stage.camera().orthographicSize = 6;
     stage.camera().SetViewport(1600, 900);

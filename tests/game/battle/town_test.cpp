@@ -8,8 +8,8 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "engine/draw/components.h"
 #include "engine/draw/input.h"
-#include "engine/sdl/components.h"
 #include "game/battle/fixture_map.h"
 #include "game/battle/map_draw.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "game/battle/troop_fixture.h"
 
 namespace fh::test {

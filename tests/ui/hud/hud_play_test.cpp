@@ -7,8 +7,8 @@
 #include <limits>
 #include <memory>
 
+#include "engine/draw/components.h"
 #include "engine/draw/input.h"
-#include "engine/sdl/components.h"
 #include "engine/sdl/stage.h"
 #include "game/battle/city.h"
 #include "game/battle/input.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "engine/widgets/ui_layer.h"
 #include "game/battle/global.h"
 #include "ui/presentation/frame_fixture.h"

@@ -1,9 +1,9 @@
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/sdl/stage.h"
+#include "engine/draw/view.h"
 
 namespace fh {
 
@@ -24,7 +24,7 @@ void ForParticles(Particles& self, bool withChildren, F f) {
 }  // namespace
 
 gfx::RenderWorld& CurrentRenderWorld() {
-    if (Stage* s = Stage::Current()) return s->world();
+    if (View* s = View::Current()) return s->world();
     static gfx::RenderWorld fallback;
     return fallback;
 }
@@ -54,14 +54,14 @@ OrthoCamera* OrthoCamera::Main() {
 }
 
 const gfx::Camera& OrthoCamera::Sync() const {
-    if (Stage* s = Stage::Current()) view_.SetViewport(s->width(), s->height());
+    if (View* s = View::Current()) view_.SetViewport(s->width(), s->height());
     view_.position = gameObject().position();
     view_.orthographicSize = orthographicSize;
     return view_;
 }
 
 void OrthoCamera::ApplyToStage() const {
-    if (Stage* s = Stage::Current()) s->camera() = Sync();
+    if (View* s = View::Current()) s->camera() = Sync();
 }
 
 }  // namespace fh

@@ -1,11 +1,11 @@
-// Renderer components for the core's scene objects. Each draws through the current stage's render world
-// (or a private world when there is no stage, as in tests of game rules) and follows its object's
-// position, rotation, scale and active state. Create the Stage before the objects that draw.
+// Renderer components for the core's scene objects. Each draws through the current view's render world
+// (or a private world when there is no view, as in tests of game rules) and follows its object's
+// position, rotation, scale and active state. Create the view (or the stage) before the objects that draw.
 //
 //   auto* body = city->AddComponent<SpriteRenderer>();   // body->r is the gfx::Sprite
 //   body->r.shape = gfx::Shape::Circle; body->r.color = {0, 1, 0, 1}; body->r.sortingOrder = 8;
 //   troop->AddComponent<TroopFigure>()->animator().SetBool("attack", true);
-//   Vec3 w = OrthoCamera::Main()->ScreenToWorldPoint(Stage::Current()->input().mousePosition());
+//   Vec3 w = OrthoCamera::Main()->ScreenToWorldPoint(View::Current()->input().mousePosition());
 #pragma once
 
 #include "engine/core/scene.h"
