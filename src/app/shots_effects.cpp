@@ -6,7 +6,7 @@
 #include "app/app.h"
 #include "app/screens.h"
 #include "engine/core/scene.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "engine/sdl/stage.h"
 #include "engine/widgets/effects.h"
 #include "engine/widgets/ui_layer.h"
@@ -107,7 +107,9 @@ void 特效展示() {
     th::放(*title, {0, 0}, {40, 16}, {300, 40}, {0, 0});
 
     auto* driver = root->AddComponent<演示>();
-    auto at = [driver](int frame, std::function<void()> f) { driver->steps.emplace_back(frame, std::move(f)); };
+    auto at = [driver](int frame, std::function<void()> f) {
+        driver->steps.emplace_back(frame, std::move(f));
+    };
     InputState* in = &stage->input();
     auto move = [in](Vec2 p) { in->MouseMove(p.x, p.y); };
 
@@ -131,7 +133,8 @@ void 特效展示() {
     std::vector<Button*> three;
     for (int i = 0; i < 3; ++i) {
         auto* b = 放({40.0f + 200 * i, 170}, {180, 220},
-                     th::按钮(*bg, "Button_" + std::to_string(i), std::vector<const char*>{"蜀汉", "自由", "曹魏"}[size_t(i)],
+                     th::按钮(*bg, "Button_" + std::to_string(i),
+                              std::vector<const char*>{"蜀汉", "自由", "曹魏"}[size_t(i)],
                               std::vector<Color>{th::朱, th::赭, th::玉}[size_t(i)], th::字题));
         three.push_back(b);
     }
