@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "game/battle/global.h"
 #include "game/skills/skill_pool.h"
 
@@ -49,13 +49,19 @@ struct 粒子样 {
 
 // How each visual looks: fire falls from above, fog lingers, sparks fly, light rises.
 粒子样 样子(std::string_view name) {
-    if (name == "天火") return {{1, 0.55f, 0.1f, 1}, {0.8f, 0.1f, 0, 0}, 60, 0.9f, 2.5f, 40, 0.5f, 0.1f, {0, -6}};
-    if (name == "毒雾") return {{0.35f, 0.7f, 0.2f, 0.7f}, {0.2f, 0.4f, 0.1f, 0}, 25, 2, 0.4f, 360, 0.6f, 1.2f, {0, 0}};
+    if (name == "天火")
+        return {{1, 0.55f, 0.1f, 1}, {0.8f, 0.1f, 0, 0}, 60, 0.9f, 2.5f, 40, 0.5f, 0.1f, {0, -6}};
+    if (name == "毒雾")
+        return {{0.35f, 0.7f, 0.2f, 0.7f}, {0.2f, 0.4f, 0.1f, 0}, 25, 2, 0.4f, 360, 0.6f, 1.2f, {0, 0}};
     if (name == "雷霆") return {{0.85f, 0.9f, 1, 1}, {0.4f, 0.5f, 1, 0}, 80, 0.3f, 4, 360, 0.25f, 0, {0, -2}};
-    if (name == "野火") return {{1, 0.4f, 0.05f, 1}, {0.6f, 0.1f, 0, 0}, 50, 1, 1, 60, 0.4f, 0.05f, {0, 1.5f}};
-    if (name == "治疗") return {{0.5f, 1, 0.6f, 0.9f}, {0.8f, 1, 0.8f, 0}, 30, 1.2f, 0.6f, 50, 0.25f, 0.05f, {0, 1}};
-    if (name == "橙晕") return {{1, 0.7f, 0.3f, 0.8f}, {1, 0.5f, 0.1f, 0}, 40, 0.8f, 1.5f, 360, 0.3f, 0.6f, {0, 0}};
-    if (name == "魔球") return {{0.7f, 0.35f, 1, 0.9f}, {0.3f, 0.1f, 0.6f, 0}, 45, 0.8f, 1.2f, 360, 0.35f, 0.1f, {0, 0}};
+    if (name == "野火")
+        return {{1, 0.4f, 0.05f, 1}, {0.6f, 0.1f, 0, 0}, 50, 1, 1, 60, 0.4f, 0.05f, {0, 1.5f}};
+    if (name == "治疗")
+        return {{0.5f, 1, 0.6f, 0.9f}, {0.8f, 1, 0.8f, 0}, 30, 1.2f, 0.6f, 50, 0.25f, 0.05f, {0, 1}};
+    if (name == "橙晕")
+        return {{1, 0.7f, 0.3f, 0.8f}, {1, 0.5f, 0.1f, 0}, 40, 0.8f, 1.5f, 360, 0.3f, 0.6f, {0, 0}};
+    if (name == "魔球")
+        return {{0.7f, 0.35f, 1, 0.9f}, {0.3f, 0.1f, 0.6f, 0}, 45, 0.8f, 1.2f, 360, 0.35f, 0.1f, {0, 0}};
     // The impact of an area strike: a short pale burst.
     return {{1, 0.95f, 0.8f, 1}, {0.9f, 0.6f, 0.3f, 0}, 120, 0.4f, 5, 360, 0.3f, 0, {0, 0}};
 }

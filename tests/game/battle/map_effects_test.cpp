@@ -6,7 +6,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "engine/sdl/components.h"
+#include "engine/draw/components.h"
 #include "game/battle/global.h"
 
 namespace fh {
