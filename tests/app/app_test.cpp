@@ -9,27 +9,20 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "support/temp_dirs.h"
 
 namespace fh::app {
 namespace {
 
 class AppTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("fh_app_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        ResetDataDirs();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { ResetDataDirs(); }
     int Run(std::vector<std::string> args) {
         out_.str(""), err_.str("");
         return Main(args, out_, err_);
     }
-    fs::path dir_;
+    test::临时目录 tmp_{"app"};
+    fs::path dir_ = tmp_.root;
     std::ostringstream out_, err_;
 };
 

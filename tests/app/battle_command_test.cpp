@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <regex>
@@ -12,6 +11,7 @@
 #include "engine/core/log.h"
 #include "records/map_record.h"
 #include "records/nrbf/nrbf.h"
+#include "support/temp_dirs.h"
 
 namespace fh::app {
 namespace {
@@ -19,10 +19,6 @@ namespace {
 class BattleCommandTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("fh-battle-cmd-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         // The package's map 0 is the test map.
         SetPackageDataDir(fs::path(FH_SOURCE_DIR) / "data");
         Log::SetStderr(false);
@@ -30,8 +26,6 @@ class BattleCommandTest : public ::testing::Test {
     void TearDown() override {
         Log::SetStderr(true);
         ResetDataDirs();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
     // Runs `fenghuo --data-dir <tmp> --headless battle <args>`; out_ and err_ hold what it printed.
@@ -54,7 +48,8 @@ class BattleCommandTest : public ::testing::Test {
         return lines;
     }
 
-    fs::path dir_;
+    test::临时目录 tmp_{"battle-cmd"};
+    fs::path dir_ = tmp_.root;
     std::ostringstream out_, err_;
 };
 

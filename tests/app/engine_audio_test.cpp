@@ -4,7 +4,6 @@
 #include "app/engine_audio.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -12,6 +11,7 @@
 #include "engine/sdl/audio.h"
 #include "game/battle/art_paths.h"
 #include "game/battle/global.h"
+#include "support/temp_dirs.h"
 
 namespace fh::app {
 namespace {
@@ -19,8 +19,6 @@ namespace {
 class EngineAudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("fh_engine_audio_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "Music");
         SetPackageDataDir(dir_);
         // A 2 s jingle; the music is missing.
@@ -36,10 +34,10 @@ class EngineAudioTest : public ::testing::Test {
         scene.Clear();
         全局::O = nullptr;
         ResetDataDirs();
-        fs::remove_all(dir_);
     }
     Scene scene;
-    fs::path dir_;
+    test::临时目录 tmp_{"engine-audio"};
+    fs::path dir_ = tmp_.root;
 };
 
 TEST_F(EngineAudioTest, TheManagersSourcesPlayThroughTheEngine) {

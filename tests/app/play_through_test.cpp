@@ -2,7 +2,6 @@
 // drags through the headless input, from the first start to the end of a battle.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
@@ -25,6 +24,7 @@
 #include "game/skills/person_rules.h"
 #include "records/profile.h"
 #include "records/text_tables.h"
+#include "support/temp_dirs.h"
 #include "ui/begin_panel.h"
 #include "ui/chart_panel.h"
 #include "ui/entries/skill_entries.h"
@@ -41,12 +41,7 @@ namespace {
 
 class PlayThrough : public ::testing::Test {
   protected:
-    void SetUp() override {
-        home_ = fs::temp_directory_path() / ("fh_play_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(home_);
-        Log::SetStderr(false);
-    }
+    void SetUp() override { Log::SetStderr(false); }
     void TearDown() override {
         ui::UIManager::O().Clear();
         if (scene_) scene_->Frame(0);
@@ -55,8 +50,6 @@ class PlayThrough : public ::testing::Test {
         runner_.reset();
         Log::SetStderr(true);
         Time::timeScale = 1;
-        std::error_code ec;
-        fs::remove_all(home_, ec);
     }
 
     // The window's start: start-up, the game scene and the start screen.
@@ -178,7 +171,8 @@ class PlayThrough : public ::testing::Test {
         return best;
     }
 
-    fs::path home_;
+    test::临时目录 tmp_{"play"};
+    fs::path home_ = tmp_.root;
     std::unique_ptr<headless::Runner> runner_;
     std::unique_ptr<Scene> scene_;
     int offers = 0, drags = 0;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "app/app.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "support/temp_dirs.h"
 
 namespace fh::app::shot_test {
 
@@ -82,23 +82,18 @@ class ShotPixels {
 class ShotTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("fh_shots_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         SetPackageDataDir(fs::path(FH_BINARY_DIR) / "data");
         Log::SetStderr(false);
     }
     void TearDown() override {
         Log::SetStderr(true);
         ResetDataDirs();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
     ShotPixels Shot(const std::string& screen) {
         return ShotPixels(screen, dir_ / "home", dir_ / "shot.png");
     }
-    fs::path dir_;
+    test::临时目录 tmp_{"shots"};
+    fs::path dir_ = tmp_.root;
 };
 
 }  // namespace fh::app::shot_test

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "engine/core/log.h"
 #include "engine/draw/render.h"
+#include "support/temp_dirs.h"
 
 namespace fh {
 namespace {
@@ -18,8 +18,6 @@ namespace {
 class PicturesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("fh_pictures_test_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "模型");
         SetPackageDataDir(dir_);
         pictures::Forget();
@@ -28,7 +26,6 @@ class PicturesTest : public ::testing::Test {
     void TearDown() override {
         pictures::Forget();
         ResetDataDirs();
-        fs::remove_all(dir_);
     }
     // A w x h picture of one colour at data/<path>.png.
     void WritePng(const std::string& path, int w, int h) {
@@ -41,7 +38,8 @@ class PicturesTest : public ::testing::Test {
         fs::path f = dir_ / fs::path(std::u8string(path.begin(), path.end()));
         std::ofstream(f, std::ios::binary) << bytes;
     }
-    fs::path dir_;
+    test::临时目录 tmp_{"pictures"};
+    fs::path dir_ = tmp_.root;
 };
 
 TEST_F(PicturesTest, AGoodPictureIsFoundWithItsSize) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "support/temp_dirs.h"
 
 namespace fh {
 namespace {
@@ -14,16 +15,11 @@ namespace {
 class AudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("fh_audio_" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "Music");
         SetPackageDataDir(dir_);
         Log::ResetOnce();
     }
-    void TearDown() override {
-        ResetDataDirs();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void TearDown() override { ResetDataDirs(); }
     // A silent 16-bit mono WAV of `seconds` at 8000 Hz.
     void WriteWav(const std::string& name, float seconds) {
         uint32_t rate = 8000, samples = uint32_t(seconds * float(rate)), bytes = samples * 2;
@@ -35,7 +31,8 @@ class AudioTest : public ::testing::Test {
         std::string zeros(bytes, '\0');
         f.write(zeros.data(), std::streamsize(zeros.size()));
     }
-    fs::path dir_;
+    test::临时目录 tmp_{"audio"};
+    fs::path dir_ = tmp_.root;
 };
 
 // Steps the clock in frames of 1/60 s for `seconds`.

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/draw/components.h"
@@ -13,6 +12,7 @@
 #include "game/battle/floating_text.h"
 #include "game/battle/troop_detail.h"
 #include "game/battle/troop_fixture.h"
+#include "support/temp_dirs.h"
 
 namespace fh::test {
 namespace {
@@ -21,8 +21,6 @@ class PicturesInBattle : public TroopWorld {
   protected:
     void SetUp() override {
         TroopWorld::SetUp();
-        dir_ = fs::temp_directory_path() / ("fh_battle_pictures_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
         SetPackageDataDir(dir_);
         pictures::Forget();
         Log::ResetOnce();
@@ -31,7 +29,6 @@ class PicturesInBattle : public TroopWorld {
         TroopWorld::TearDown();
         pictures::Forget();
         ResetDataDirs();
-        fs::remove_all(dir_);
     }
     void Picture(std::string_view path) {
         fs::path f = dir_ / fs::path(std::u8string(path.begin(), path.end()));
@@ -46,7 +43,8 @@ class PicturesInBattle : public TroopWorld {
         s.r.Draw(dl);
         return dl;
     }
-    fs::path dir_;
+    test::临时目录 tmp_{"battle-pictures"};
+    fs::path dir_ = tmp_.root;
 };
 
 TEST_F(PicturesInBattle, TheCityBodyShowsItsModelPictureOrItsOutline) {
