@@ -307,8 +307,10 @@ DistanceField MakeDistanceField(int width, int height, float range,
 bool Image::DrawEffect(DrawContext& ctx, const Rect& r, void* texture) {
     const Material& m = *material_;
     if (IsPixelEffect(effect_)) {
-        const int w = std::clamp(static_cast<int>(std::lround(r.w)), 1, 512);
-        const int h = std::clamp(static_cast<int>(std::lround(r.h)), 1, 512);
+        // At most 256 pixels a side: a large card's ripple is made again every frame it grows, and the
+        // texture's filtering hides the coarser grid.
+        const int w = std::clamp(static_cast<int>(std::lround(r.w)), 1, 256);
+        const int h = std::clamp(static_cast<int>(std::lround(r.h)), 1, 256);
         if (!pixels_) pixels_ = std::make_unique<PixelBuffer>();
         if (pixels_material_ != &m || pixels_for_ != m.version() || pixels_->width() != w ||
             pixels_->height() != h || pixels_pivot_ != pivot()) {
