@@ -25,7 +25,30 @@ struct is_vector<std::vector<E>> : std::true_type {};
 
 class Binder {
   public:
-    explicit Binder(const Graph& g) : g_(g), made_(g.objects.size()) { queue_.reserve(g.objects.size()); }
+    explicit Binder(const Graph& g) : g_(g) {
+        // The tables of the last binding on this thread, so that loading the same file again reuses their
+        // memory instead of fresh pages.
+        Spare& s = spare();
+        if (!s.inUse) {
+            s.inUse = true;
+            usingSpare_ = true;
+            made_.swap(s.made);
+            queue_.swap(s.queue);
+        }
+        made_.resize(g.objects.size());
+        queue_.reserve(g.objects.size());
+    }
+    ~Binder() {
+        if (!usingSpare_) return;
+        Spare& s = spare();
+        made_.clear();
+        queue_.clear();
+        made_.swap(s.made);
+        queue_.swap(s.queue);
+        s.inUse = false;
+    }
+    Binder(const Binder&) = delete;
+    Binder& operator=(const Binder&) = delete;
 
     template <class H>
     Result<H> Root() {
@@ -421,6 +444,16 @@ class Binder {
         }
     }
 
+    struct Spare {
+        std::vector<Made> made;
+        std::vector<Pending> queue;
+        bool inUse = false;
+    };
+    static Spare& spare() {
+        thread_local Spare s;
+        return s;
+    }
+
     const Graph& g_;
     std::vector<Made> made_;
     struct ClassLayout {
@@ -428,6 +461,7 @@ class Binder {
         std::vector<int32_t> slots;
     };
     std::vector<Pending> queue_;
+    bool usingSpare_ = false;
     std::vector<ClassLayout> layouts_;  // by class index
     std::string error_;
 };

@@ -2,6 +2,7 @@
 // An open-addressing hash map from an integer or pointer key to a 32-bit value: one block of memory for
 // all entries, so a stream of ten thousand objects costs a few allocations instead of one per object.
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -39,6 +40,12 @@ class FlatMap {
             }
             if (s.key == k) return {s.value, false};
         }
+    }
+
+    // Empties the map, keeping its memory.
+    void Clear() {
+        std::fill(slots_.begin(), slots_.end(), Slot{});
+        size_ = 0;
     }
 
     void Reserve(size_t n) {

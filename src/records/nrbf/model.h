@@ -108,6 +108,8 @@ struct Graph {
     const Value* Member(const Object& o, std::string_view name) const;
     // The object a Reference or Inline value names, or null.
     const Object* Target(const Value& v) const;
+    // Empties the graph, keeping the memory of its tables for the next stream.
+    void Clear();
     // The type of element slots of an array object.
     const TypeInfo& ElementType(const Object& o) const;
     // Calls f(const Value&) once per element, null runs expanded, for at most `limit` elements; primitive
@@ -135,8 +137,9 @@ struct Limits {
 
 // Reads a whole stream. Never reads past the data, never allocates beyond the limits.
 Result<Graph> Parse(std::span<const uint8_t> data, const Limits& limits = {});
-// The same, with strings and arrays left in `data`, which must outlive the graph.
-Result<Graph> ParseInPlace(std::span<const uint8_t> data, const Limits& limits = {});
+// The same, with strings and arrays left in `data`, which must outlive the graph; the graph is built in
+// `reuse`'s tables.
+Result<Graph> ParseInPlace(std::span<const uint8_t> data, const Limits& limits = {}, Graph reuse = {});
 
 template <class F>
 void Graph::ForEachElement(const Object& o, F&& f, int64_t limit) const {

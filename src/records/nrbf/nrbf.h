@@ -29,11 +29,22 @@ std::vector<uint8_t> Write(const Ref<T>& root) {
     return WriteRoot(root);
 }
 
+namespace detail {
+// The last stream's model on this thread: the next read builds in its tables.
+inline Graph& SpareGraph() {
+    thread_local Graph g;
+    return g;
+}
+}  // namespace detail
+
 template <class H>
 Result<H> ReadRoot(std::span<const uint8_t> data) {
-    auto g = ParseInPlace(data);
+    auto g = ParseInPlace(data, {}, std::move(detail::SpareGraph()));
     if (!g) return g.error();
-    return Binder(*g).Root<H>();
+    Result<H> out = Binder(*g).Root<H>();
+    g->Clear();
+    detail::SpareGraph() = std::move(*g);
+    return out;
 }
 
 // A damaged stream gives ErrorCode::invalid; a sound one whose root is not a T gives ErrorCode::missing.

@@ -52,8 +52,10 @@ bool IsObjectRecord(uint8_t r) {
 
 class Parser {
   public:
-    Parser(std::span<const uint8_t> data, const Limits& limits, bool copy)
-        : c_(data), limits_(limits), scratch_(static_cast<size_t>(std::max(limits.maxDepth, 0)) + 2) {
+    Parser(std::span<const uint8_t> data, const Limits& limits, bool copy, Graph reuse)
+        : c_(data), limits_(limits), g_(std::move(reuse)),
+          scratch_(static_cast<size_t>(std::max(limits.maxDepth, 0)) + 2) {
+        g_.Clear();
         if (copy) {
             g_.bytes.assign(data.begin(), data.end());
             c_ = Cursor(g_.bytes);
@@ -587,6 +589,19 @@ class Parser {
 
 }  // namespace
 
+void Graph::Clear() {
+    root = 0;
+    objects.clear();
+    classes.clear();
+    arrays.clear();
+    decimals.clear();
+    libraries.clear();
+    byId.Clear();
+    slotTable.clear();
+    bytes.clear();
+    charData.clear();
+}
+
 const Object* Graph::Find(int32_t id) const {
     const uint32_t* i = byId.Find(id);
     return i ? &objects[*i] : nullptr;
@@ -672,21 +687,21 @@ double Graph::AsDouble(const Value& v) {
 
 namespace {
 
-Result<Graph> ParseStream(std::span<const uint8_t> data, const Limits& limits, bool copy) {
+Result<Graph> ParseStream(std::span<const uint8_t> data, const Limits& limits, bool copy, Graph reuse) {
     if (data.size() > limits.maxFileBytes)
         return Err("damaged save file: larger than " + std::to_string(limits.maxFileBytes >> 20) + " MiB",
                    ErrorCode::invalid);
-    return Parser(data, limits, copy).Run();
+    return Parser(data, limits, copy, std::move(reuse)).Run();
 }
 
 }  // namespace
 
 Result<Graph> Parse(std::span<const uint8_t> data, const Limits& limits) {
-    return ParseStream(data, limits, true);
+    return ParseStream(data, limits, true, {});
 }
 
-Result<Graph> ParseInPlace(std::span<const uint8_t> data, const Limits& limits) {
-    return ParseStream(data, limits, false);
+Result<Graph> ParseInPlace(std::span<const uint8_t> data, const Limits& limits, Graph reuse) {
+    return ParseStream(data, limits, false, std::move(reuse));
 }
 
 }  // namespace fh::nrbf

@@ -75,7 +75,8 @@ const char* PrimName(Prim p);
 // is a store and a bounds check.
 class ByteOut {
   public:
-    ByteOut() : buf_(64 << 10) {}
+    // Room for `expected` bytes at first (at least 64 KiB).
+    explicit ByteOut(size_t expected = 0) : buf_(std::max<size_t>(expected + 64, 64 << 10)) {}
     uint8_t* Room(size_t n) {
         if (buf_.size() - used_ < n) [[unlikely]]
             buf_.resize(std::max(buf_.size() * 2, used_ + n));

@@ -40,16 +40,18 @@ class Writer {
             p.write(*this, p.id, p.object);
         }
         PutU8(out_, 0x0B);
+        LastSize(out_.size());
         return out_.Take();
     }
 
-  private:
     using WriteFn = void (*)(Writer&, int32_t, const void*);
     struct Pending {
         int32_t id;
         const void* object;
         WriteFn write;
     };
+
+  private:
 
     // An id for an object met in a slot (or the root): its old id, or a new one.
     struct Id {
@@ -317,6 +319,9 @@ class Writer {
     FlatMap<const void*, int32_t> ids_;
     std::vector<int32_t> metadata_;  // by description slot: the id of the record that wrote it, or 0
     std::vector<Pending> queue_;
+    bool usingSpare_ = false;
+
+    static void LastSize(size_t bytes);
 };
 
 }  // namespace fh::nrbf

@@ -32,14 +32,24 @@ ClassDesc MakeDesc(std::string name, bool game, std::vector<std::string> members
 }
 
 namespace {
-// The size of the last stream written on this thread: the game writes the same files again and again, so
-// the next one starts with room for as many objects.
-thread_local size_t gLastObjects = 0;
+// The tables of the last stream written on this thread: the game writes the same files again and again,
+// so the next one reuses their memory instead of fresh pages.
+struct Spare {
+    FlatMap<const void*, int32_t> ids;
+    std::vector<Writer::Pending> queue;
+    bool inUse = false;
+    size_t bytes = 0;
+};
+thread_local Spare gSpare;
 }  // namespace
 
-Writer::Writer(std::string library) : libraryName_(std::move(library)) {
-    ids_.Reserve(gLastObjects);
-    queue_.reserve(gLastObjects);
+Writer::Writer(std::string library) : out_(gSpare.bytes), libraryName_(std::move(library)) {
+    if (!gSpare.inUse) {
+        gSpare.inUse = true;
+        usingSpare_ = true;
+        std::swap(ids_, gSpare.ids);
+        queue_.swap(gSpare.queue);
+    }
     // Header: root 1, no call headers, version 1.0.
     PutU8(out_, 0x00);
     PutI32(out_, 1);
@@ -49,7 +59,16 @@ Writer::Writer(std::string library) : libraryName_(std::move(library)) {
 }
 
 Writer::~Writer() {
-    gLastObjects = ids_.size();
+    if (!usingSpare_) return;
+    ids_.Clear();
+    std::swap(ids_, gSpare.ids);
+    queue_.clear();
+    queue_.swap(gSpare.queue);
+    gSpare.inUse = false;
+}
+
+void Writer::LastSize(size_t bytes) {
+    gSpare.bytes = bytes;
 }
 
 Writer::Id Writer::Request(const void* object) {
