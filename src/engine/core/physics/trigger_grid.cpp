@@ -231,10 +231,18 @@ void TriggerGrid::Touch(const Collider& c, bool cellsChanged) {
     }
 }
 
+// Marked, not erased: a troop switches its probes every frame, and the next step's comparison with the
+// last step's pairs reads the marks.
 void TriggerGrid::ForgetPairsOf(uint32_t slot) {
-    std::erase_if(previous_, [slot](uint64_t k) {
-        return static_cast<uint32_t>(k >> 32) == slot || static_cast<uint32_t>(k) == slot;
-    });
+    if (forgotten_.size() <= slot) forgotten_.resize(colliders_.size(), 0);
+    if (forgotten_[slot]) return;
+    forgotten_[slot] = 1;
+    forgottenSlots_.push_back(slot);
+}
+
+bool TriggerGrid::Forgotten(uint64_t pair) const {
+    const uint32_t a = static_cast<uint32_t>(pair >> 32), b = static_cast<uint32_t>(pair);
+    return (a < forgotten_.size() && forgotten_[a]) || (b < forgotten_.size() && forgotten_[b]);
 }
 
 bool TriggerGrid::Remove(ColliderId id) {
@@ -534,7 +542,7 @@ std::span<const Contact> TriggerGrid::Step() {
     auto old = previous_.begin();
     for (uint64_t k : pairs_) {
         while (old != previous_.end() && *old < k) ++old;
-        if (old != previous_.end() && *old == k) continue;
+        if (old != previous_.end() && *old == k && !Forgotten(k)) continue;
         const uint32_t sa = static_cast<uint32_t>(k >> 32), sb = static_cast<uint32_t>(k);
         const Collider& ca = colliders_[sa];
         const Collider& cb = colliders_[sb];
@@ -553,12 +561,15 @@ std::span<const Contact> TriggerGrid::Step() {
         return colliders_[l.colliderB.slot].serial < colliders_[r.colliderB.slot].serial;
     });
     previous_.swap(pairs_);
+    for (uint32_t slot : forgottenSlots_) forgotten_[slot] = 0;
+    forgottenSlots_.clear();
     return begins_;
 }
 
 bool TriggerGrid::Touching(ColliderId a, ColliderId b) const {
     if (!Get(a) || !Get(b)) return false;
-    return std::binary_search(previous_.begin(), previous_.end(), PairKey(a.slot, b.slot));
+    const uint64_t k = PairKey(a.slot, b.slot);
+    return !Forgotten(k) && std::binary_search(previous_.begin(), previous_.end(), k);
 }
 
 uint32_t TriggerGrid::NextStamp() const {

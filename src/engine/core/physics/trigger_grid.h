@@ -200,6 +200,7 @@ class TriggerGrid {
     void RefreshPieces(const Collider& c, uint32_t slot);
     void Touch(const Collider& c, bool cellsChanged = true);
     void ForgetPairsOf(uint32_t slot);
+    bool Forgotten(uint64_t pair) const;
 
     int CellX(float x) const;
     int CellY(float y) const;
@@ -270,6 +271,9 @@ class TriggerGrid {
     std::vector<uint64_t> movingPairs_;
     std::vector<uint64_t> pairs_;     // this step's overlapping collider pairs, sorted
     std::vector<uint64_t> previous_;  // last step's
+    // Colliders removed or switched off since the last step: their pairs in previous_ no longer count.
+    std::vector<uint8_t> forgotten_;
+    std::vector<uint32_t> forgottenSlots_;
     std::vector<Contact> begins_;
 
     // Per-query marks, so a piece spread over many cells is looked at once.
