@@ -16,15 +16,11 @@ namespace {
 
 int g_texture;  // any address stands for the picture's texture
 
-class EffectDrawTest : public testing::ScreenTest {
+class EffectDrawTest : public testing::ImGuiScreenTest {
   protected:
     void SetUp() override {
-        testing::ScreenTest::SetUp();
-        context_ = ImGui::CreateContext();
+        testing::ImGuiScreenTest::SetUp();
         ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = {1280, 720};
-        io.DeltaTime = 1.0f / 60;
         io.Fonts->AddFontDefault();
         unsigned char* px = nullptr;
         int w = 0, h = 0;
@@ -38,8 +34,7 @@ class EffectDrawTest : public testing::ScreenTest {
     }
     void TearDown() override {
         Image::SetTextureResolver(nullptr);
-        testing::ScreenTest::TearDown();
-        ImGui::DestroyContext(context_);
+        testing::ImGuiScreenTest::TearDown();
     }
     // The vertices drawn with the picture's texture, and all vertices, in one frame.
     struct Drawn {
@@ -70,7 +65,6 @@ class EffectDrawTest : public testing::ScreenTest {
         for (const auto& x : v) u.insert(x.uv.x);
         return u;
     }
-    ImGuiContext* context_ = nullptr;
 };
 
 // The scrolled picture is two quads meeting at the seam, every coordinate inside 0..1.

@@ -20,22 +20,12 @@ namespace fh::widgets {
 namespace {
 
 // Frames drawn through a real ImGui context, as the window host runs them.
-class UiFrameTest : public testing::ScreenTest {
+class UiFrameTest : public testing::ImGuiScreenTest {
   protected:
     void SetUp() override {
-        testing::ScreenTest::SetUp();
-        context_ = ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = {1280, 720};
-        io.DeltaTime = 1.0f / 60;
+        testing::ImGuiScreenTest::SetUp();
         Glyphs::AddText("读取存档洛阳兵力");
-        cjk_ = BuildFonts(*io.Fonts);
-    }
-    void TearDown() override {
-        testing::ScreenTest::TearDown();
-        SetTextMeasure(nullptr);
-        ImGui::DestroyContext(context_);
+        cjk_ = BuildFonts(*ImGui::GetIO().Fonts);
     }
     // One frame with the pointer at (x, y), button held or not.
     ImDrawData* Frame(float x = -1, float y = -1, bool down = false) {
@@ -63,7 +53,6 @@ class UiFrameTest : public testing::ScreenTest {
         return most;
     }
 
-    ImGuiContext* context_ = nullptr;
     bool cjk_ = false;
 };
 

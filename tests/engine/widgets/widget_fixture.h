@@ -2,6 +2,7 @@
 // A screen under the UI root for one test, removed afterwards, with the fixed-advance measure.
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include "engine/widgets/text_layout.h"
 #include "engine/widgets/ui_layer.h"
@@ -40,6 +41,26 @@ class ScreenTest : public ::testing::Test {
     }
 
     Widget* screen = nullptr;
+};
+
+// The same screen drawn through a real ImGui context of its own, as the window host runs it; a test adds
+// its fonts to the atlas.
+class ImGuiScreenTest : public ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        context_ = ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.DisplaySize = {1280, 720};
+        io.DeltaTime = 1.0f / 60;
+    }
+    void TearDown() override {
+        ScreenTest::TearDown();
+        SetTextMeasure(nullptr);
+        ImGui::DestroyContext(context_);
+    }
+    ImGuiContext* context_ = nullptr;
 };
 
 }  // namespace fh::widgets::testing
