@@ -132,6 +132,9 @@ TEST(BattleSave, DamagedOrMissingSaveChangesNothing) {
     auto 坏玩家 = 读存档();
     坏玩家->player = 99;
     auto badPlayer = nrbf::Write(坏玩家);
+    auto 越界玩家 = 读存档();
+    越界玩家->player = 越界玩家->listGx.Count();  // one past the last faction
+    auto pastLast = nrbf::Write(越界玩家);
 
     struct Case {
         const char* name;
@@ -143,6 +146,7 @@ TEST(BattleSave, DamagedOrMissingSaveChangesNothing) {
         {"truncated", bytes.substr(0, bytes.size() / 2), ErrorCode::invalid},
         {"no factions", std::string(bad.begin(), bad.end()), ErrorCode::invalid},
         {"unknown player", std::string(badPlayer.begin(), badPlayer.end()), ErrorCode::invalid},
+        {"player one past the last faction", std::string(pastLast.begin(), pastLast.end()), ErrorCode::invalid},
         {"missing", std::nullopt, ErrorCode::missing},
     };
     for (const Case& k : cases) {
@@ -162,6 +166,22 @@ TEST(BattleSave, DamagedOrMissingSaveChangesNothing) {
         EXPECT_EQ(o.listB.size(), troops);
         EXPECT_TRUE(o.gaming);
     }
+}
+
+TEST(BattleSave, AShortListOfEnemyKindsMetIsWidenedOnLoad) {
+    试验战场 b;
+    布局(b);
+    auto& o = b.o();
+    o.mode->禁止兵种 = false;
+    ASSERT_TRUE(存档::Save(o));
+    Ref<SaveGame> sg = 读存档();
+    (*sg->listGx)[1]->迎敌 = List<int>::New({1, 2, 3, 4, 5});
+    (*sg->listGx)[2]->迎敌 = List<int>::New({1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(BinaryDataMgr::Instance().Save(sg, SaveGame::kSlot));
+    ASSERT_TRUE(存档::Load(o));
+    // Five entries leave no room for troop kind 5: they start again at six zeros; six are kept.
+    EXPECT_EQ(*o.Gx(1)->迎敌, (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(*o.Gx(2)->迎敌, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST(BattleSave, UnknownCityIdsAreDropped) {

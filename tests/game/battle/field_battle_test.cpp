@@ -50,6 +50,26 @@ TEST_F(FieldBattleTest, OutcomesOfFixedCoefficients) {
     }
 }
 
+TEST_F(FieldBattleTest, AnExactTieKillsBothAndFiresNoTrigger) {
+    // Each leader earns 1000 gold when its side wins (trigger 57); a tie pays nobody.
+    struct Case {
+        int nA, nB;
+        int64_t goldA, goldB;
+    } cases[] = {{1000, 1000, 0, 0}, {2000, 1000, 1000, 0}, {1000, 2000, 0, 1000}};
+    for (const auto& k : cases) {
+        Reset();
+        Pair(k.nA, 1, k.nB, 1);
+        for (int side : {1, 2})
+            G(side).p->lj->push_back(New<技能>(100, 0.f, New<效果>(102, false, std::vector<float>{1000, 1}),
+                                               New<条件>(57, true, 0, 0)));
+        A->野战处理(B);
+        EXPECT_EQ(A->S->dying, k.nA <= k.nB) << k.nA << ":" << k.nB;
+        EXPECT_EQ(B->S->dying, k.nB <= k.nA) << k.nA << ":" << k.nB;
+        EXPECT_EQ(G(1).金, k.goldA) << k.nA << ":" << k.nB;
+        EXPECT_EQ(G(2).金, k.goldB) << k.nA << ":" << k.nB;
+    }
+}
+
 TEST_F(FieldBattleTest, NegativeCoefficientNeverGivesMenBack) {
     Pair(1000, -2, 500, 1);
     A->野战处理(B);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "game/battle/city.h"
 #include "game/battle/fixture_map.h"
 #include "game/battle/global.h"
@@ -188,6 +189,28 @@ TEST_F(PoisonCircle, LoadRestoresTheCircleAtItsOwnBattlesPace) {
     EXPECT_FALSE(c(2).S->毒圈);
     EXPECT_TRUE(c(0).S->毒圈);  // 50 away
     EXPECT_TRUE(p.显示());
+}
+
+TEST_F(PoisonCircle, ALoadOnAQuarterBoundaryRedrawsOnlyOnceTimePassesIt) {
+    布置(120, {{0, 0}, {60, 80}});
+    struct Case {
+        float t;
+        int 轮数;
+    } cases[] = {{0, 0}, {30, 1}, {60, 2}};
+    for (const auto& k : cases) {
+        p.复原();
+        o().gaming = true;
+        o().st->回合时长 = k.t;
+        p.Load(30, 40, 100);
+        EXPECT_EQ(p.轮数, k.轮数) << k.t;
+        const uint64_t draws = Random::draws();
+        p.每帧(0.f);
+        EXPECT_EQ(p.轮数, k.轮数) << k.t;
+        EXPECT_EQ(Random::draws(), draws) << k.t;
+        o().st->回合时长 = k.t + 0.01f;
+        p.每帧(0.f);
+        EXPECT_EQ(p.轮数, k.轮数 + 1) << k.t;
+    }
 }
 
 TEST_F(PoisonCircle, ADamagedSaveCircleFallsBackToTheMap) {

@@ -177,11 +177,19 @@ TEST_F(SiegeTest, EmptyCityRuseSendsAStrongerAttackerHome) {
 }
 
 TEST_F(SiegeTest, RuseOnlyAgainstAStrongerAttacker) {
-    Skill(2, 401, true, {2, 1.01f, 30});
-    Setup(400, 1, 2, 500, 1, 0);
-    T->攻城处理(C);
-    EXPECT_TRUE(T->S->dying);
-    EXPECT_EQ(O->st->Skill空城, 0);
+    struct Case {
+        int attackers;
+        bool ruse;
+    } cases[] = {{400, false}, {500, false}, {501, true}};  // a garrison of 500
+    for (const auto& k : cases) {
+        Reset();
+        Skill(2, 401, true, {2, 1.01f, 30});
+        Setup(k.attackers, 1, 2, 500, 1, 0);
+        T->攻城处理(C);
+        EXPECT_EQ(O->st->Skill空城, k.ruse ? 30 : 0) << k.attackers;
+        EXPECT_EQ(T->目标 == home, k.ruse) << k.attackers;
+        EXPECT_EQ(T->S->dying, !k.ruse) << k.attackers;
+    }
 }
 
 TEST_F(SiegeTest, LeaderHealthOfBothSides) {

@@ -241,6 +241,8 @@ TEST_F(Conditions, SituationTable) {
     } rows[] = {
         {B | C2, {1, 0, 0, 1, 1, 0}},     {C | B2, {0, 1, 0, 1, 0, 1}},      {B | B2, {0, 0, 1, 0, 1, 1}},
         {B | C2 | C, {0, 0, 0, 0, 0, 0}}, {B | B2 | C2, {0, 0, 0, 0, 0, 0}}, {0, {0, 0, 0, 0, 0, 0}},
+        // A capital's effect firing in a field battle: its city and both troops, no enemy city.
+        {C | B | B2, {0, 0, 0, 0, 0, 0}},
     };
     for (const auto& r : rows)
         for (int x1 = 1; x1 <= 6; ++x1) {

@@ -382,6 +382,23 @@ TEST_F(Triggers, AbandonCity) {
     EXPECT_EQ(c->S->城防, 300);
 }
 
+TEST_F(Triggers, AbandoningCountsAtMostTheWholePopulationBackwards) {
+    // A share below −1 counts as −1: the city's people are doubled once and the gold is paid back.
+    struct Case {
+        float share;
+        int 人口;
+        int64_t 金;
+    } cases[] = {{-1, 20000, -20000}, {-3, 20000, -20000}, {-0.5f, 15000, -10000}};
+    for (const auto& k : cases) {
+        c->S->所属 = g->id;
+        c->S->人口 = 10000;
+        g->金 = 0;
+        Apply(261, F, {k.share, 2});
+        EXPECT_EQ(c->S->人口, k.人口) << k.share;
+        EXPECT_EQ(g->金, k.金) << k.share;
+    }
+}
+
 TEST_F(Triggers, CopyThePlayersSkills) {
     auto 通用 = w.Give(1, 1, P, {0.1f}, {}, 5);
     通用->x = 0.5f;

@@ -159,6 +159,7 @@ std::vector<Case> DamagedCases() {
     add("binary array with lower bounds",
         Stream([](Bytes& b) { b.u8(7).i32(1).u8(3).i32(1).i32(0).i32(0).u8(1); }));
     add("rank 0", Stream([](Bytes& b) { b.u8(7).i32(1).u8(2).i32(0).u8(1); }));
+    add("rectangular with rank 1", Stream([](Bytes& b) { b.u8(7).i32(1).u8(2).i32(1).i32(0).u8(1); }));
     add("rank 33", Stream([](Bytes& b) {
             b.u8(7).i32(1).u8(2).i32(33);
             for (int i = 0; i < 33; ++i) b.i32(1);
