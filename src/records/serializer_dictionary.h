@@ -49,7 +49,7 @@ class SerizlizerDictionary {
     // Number of changes made (stored as "Version").
     int Version() const { return version_; }
     // The size of the class library's hash table for this history (stored as "HashSize"): 0 until the
-    // first entry, then a prime at least the number of slots.
+    // first entry, then a prime at least the number of slots; a load keeps the size the file gives.
     int HashSize() const { return hashSize_; }
 
     bool ContainsKey(const K& k) const { return Find(k) >= 0; }
@@ -141,6 +141,9 @@ class SerizlizerDictionary {
 
     // For the loader: restores the stored change counter.
     void SetVersion(int v) { version_ = v; }
+    // For the loader, before the entries: the stored table size, which the class library keeps on a load
+    // and grows from only once the loaded and added entries fill it.
+    void SetHashSize(int h) { hashSize_ = h; }
 
   private:
     struct Slot {

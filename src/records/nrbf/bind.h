@@ -330,9 +330,18 @@ class Binder {
         auto& d = *static_cast<SerizlizerDictionary<K, V>*>(p);
         int32_t version = 0;
         static const char tag = 0, pairTag = 0;
-        const int32_t* at = b.NamedLayout(o, &tag, {"Version", "KeyValuePairs"});
+        const int32_t* at = b.NamedLayout(o, &tag, {"Version", "KeyValuePairs", "HashSize"});
         const Value* vv = b.SlotAt(o, at[0]);
         if (vv && !b.Bind(*vv, version)) return;
+        int32_t hashSize = 0;
+        const Value* hv = b.SlotAt(o, at[2]);
+        if (hv && !b.Bind(*hv, hashSize)) return;
+        if (hashSize < 0) {
+            b.Fail(b.Where(o) + " has a negative HashSize");
+            return;
+        }
+        // The class library keeps a loaded table's size and grows it only once the entries fill it.
+        d.SetHashSize(hashSize);
         const Value* pairs = b.SlotAt(o, at[1]);
         if (pairs && pairs->kind != Value::Kind::Null) {
             const Object* a = b.g_.Target(*pairs);

@@ -68,6 +68,52 @@ TEST(NrbfSamples, DictionaryKeepsOrderAndVersion) {
     EXPECT_EQ((*empty)->HashSize(), 0);
 }
 
+// The class library's history of the grown sample: twelve added, 3 and 7 removed, 20 added.
+Dict<int, int> GrownHistory() {
+    auto d = New<SerizlizerDictionary<int, int>>();
+    for (int k = 1; k <= 12; ++k) {
+        d->Add(k, 10 * k);
+        EXPECT_EQ(d->HashSize(), k <= 3 ? 3 : k <= 7 ? 7 : 17) << k;
+    }
+    d->Remove(3);
+    d->Remove(7);
+    d->Add(20, 200);
+    return d;
+}
+
+TEST(NrbfSamples, GrownDictionaryMatchesTheClassLibrarysHistory) {
+    const auto bytes = Fixture("sample-dictionary-grown.bin");
+    auto r = ReadRoot<Dict<int, int>>(bytes);
+    ASSERT_TRUE(r) << r.message();
+    EXPECT_EQ((*r)->Version(), 15);
+    EXPECT_EQ((*r)->HashSize(), 17);
+    const std::vector<int> keys = {1, 2, 4, 5, 6, 20, 8, 9, 10, 11, 12};  // 20 in the slot 7 left
+    EXPECT_EQ((*r)->Keys(), keys);
+    EXPECT_EQ(WriteRoot(GrownHistory()), bytes);
+
+    auto damaged = bytes;
+    for (size_t i = 747; i < 751; ++i) damaged[i] = 0xFF;  // HashSize -1
+    EXPECT_FALSE((ReadRoot<Dict<int, int>>(damaged)));
+}
+
+TEST(NrbfSamples, ALoadedDictionaryKeepsItsTableSizeAndGrowsFromIt) {
+    // Ten of the twelve removed: the table keeps the size its history gave it.
+    auto d = GrownHistory();
+    for (int k : {1, 2, 4, 5, 6, 8, 9, 10, 11}) d->Remove(k);
+    ASSERT_EQ(d->Count(), 2);
+    const auto bytes = WriteRoot(d);
+    auto r = ReadRoot<Dict<int, int>>(bytes);
+    ASSERT_TRUE(r) << r.message();
+    EXPECT_EQ((*r)->HashSize(), 17);
+    EXPECT_EQ((*r)->Version(), d->Version());
+    EXPECT_EQ(WriteRoot(*r), bytes);
+    // Loaded entries fill slots from the first; the table grows once all 17 are used.
+    for (int k = 100; k < 115; ++k) (*r)->Add(k, k);
+    EXPECT_EQ((*r)->HashSize(), 17);
+    (*r)->Add(115, 115);
+    EXPECT_EQ((*r)->HashSize(), 37);
+}
+
 TEST(NrbfSamples, NewProfileGenericModel) {
     auto bytes = Fixture("sample-playerdata-new.bin");
     auto g = Parse(bytes);

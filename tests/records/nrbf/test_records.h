@@ -54,8 +54,8 @@ inline std::vector<uint8_t> Fixture(const std::string& name) {
 inline std::vector<std::string> SampleNames() {
     return {"sample-fields.bin",           "sample-cycle.bin",
             "sample-list-string.bin",      "sample-dictionary.bin",
-            "sample-dictionary-empty.bin", "sample-playerdata-new.bin",
-            "sample-playerdata-used.bin"};
+            "sample-dictionary-empty.bin", "sample-dictionary-grown.bin",
+            "sample-playerdata-new.bin",   "sample-playerdata-used.bin"};
 }
 
 inline std::vector<uint8_t> Hex(const std::string& s) {
