@@ -10,8 +10,17 @@
 #include "engine/core/scene.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/label.h"
+#include "records/player_data.h"
 
 namespace fh {
+
+// The warehouse's side of a reward: the offer is used up, the next one is rolled with the limits, and
+// the list is rebuilt (on pd, which the caller saves).
+class 仓库广告 {
+  public:
+    virtual ~仓库广告() = default;
+    virtual void 广告已领(const Ref<PlayerData>& pd) = 0;
+};
 
 class SimpleAdManager : public Component {
   public:
@@ -35,6 +44,8 @@ class SimpleAdManager : public Component {
     widgets::Widget* loadingPanel = nullptr;
 
     void Start() override;
+    // The cooldown line: counts t down, then shows the ads left today (warehouse) or nothing.
+    void Update(float dt) override;
 
     // Whether a video is loaded and can be shown now.
     bool AdReady() const { return false; }
@@ -45,6 +56,10 @@ class SimpleAdManager : public Component {
     void OnWatchAdClicked();
     // The caption of a ready video: "观看广告获得" + amount + the item's name.
     std::string OfferText() const;
+    // Applies the offer to the profile once a video was watched to its end: the items, the notice, the
+    // counts, the warehouse's next offer or the settlement's stamp, one save. False when the profile
+    // could not be read or written (nothing is granted then).
+    bool GivePlayerReward();
 };
 
 }  // namespace fh

@@ -7,6 +7,7 @@ void RegisterScreens() {
     RegisterChoiceShots();
     RegisterHudShots();
     RegisterAfterBattleShots();
+    RegisterProfileShots();
     RegisterNoticeShots();
     RegisterMapShots();
     RegisterTerrainShots();

@@ -12,6 +12,8 @@ void RegisterChoiceShots();
 void RegisterHudShots();
 // The charts, ranking and settlement after a short battle.
 void RegisterAfterBattleShots();
+// The warehouse, summon and roster screens over a seeded profile.
+void RegisterProfileShots();
 // Notices and popups.
 void RegisterNoticeShots();
 // The map's own pieces: the fog's veil over a battle, a decorative town.

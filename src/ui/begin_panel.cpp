@@ -24,6 +24,7 @@
 #include "ui/ranking_panel.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
+#include "ui/warehouse_panel.h"
 
 namespace fh::ui {
 
@@ -350,7 +351,10 @@ void BeginPanel::Init() {
         }
         Quit();
     });
-    btn库->on_click.Bind([] { 未开放("仓库Panel"); });
+    btn库->on_click.Bind([this] {
+        UIManager::O().ShowPanel<仓库Panel>();
+        Quit();
+    });
     btn将->on_click.Bind([] {
         Ref<PlayerData> pd = 读档案();
         if (pd && pd->persons.Count() > 0) 未开放("将Panel");

@@ -7,6 +7,7 @@
 #include "records/items.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
+#include "ui/warehouse_panel.h"
 
 namespace fh::ui {
 
@@ -402,8 +403,20 @@ void 屏幕通知::上升变淡Show1(const std::string& pic, const std::string& 
     上升变淡::Show1(pic, str1);
 }
 
+void 屏幕通知::抽奖ShowX(int x) {
+    (void)x;
+}
+
+void 屏幕通知::仓库Update左(int x) {
+    if (auto* w = UIManager::O().GetPanel<仓库Panel>()) w->Update左(x, nullptr);
+}
+
 屏幕通知& 安装界面通知() {
     static 屏幕通知 n;
+    n.仓库标志 = []() -> Widget* {
+        auto* w = UIManager::O().GetPanel<仓库Panel>();
+        return w ? w->标志物 : nullptr;
+    };
     注册通知模板();
     Set界面通知(&n);
     return n;

@@ -137,6 +137,8 @@ class 屏幕通知 : public 界面通知 {
                       bool 仓库标志物) override;
     void 上升变淡Show文字(const std::string& str, Color color) override;
     void 上升变淡Show1(const std::string& pic, const std::string& str1) override;
+    void 抽奖ShowX(int x) override;
+    void 仓库Update左(int x) override;
 };
 
 // The one 屏幕通知, installed as the rules' notices (Set界面通知); also registers the templates.

@@ -14,6 +14,7 @@
 #include "records/profile.h"
 #include "records/text_tables.h"
 #include "records/tool.h"
+#include "ui/ad_offer.h"
 #include "ui/begin_panel.h"
 #include "ui/entries/begin_entries.h"
 #include "ui/esc_key.h"
@@ -272,35 +273,11 @@ void 结算Panel::广告奖励(const Ref<PlayerData>& pd) {
     const int base = Tool::SaturateToInt(static_cast<double>(std::min(生涯exp * 0.03f, 1000.f) +
                                                              std::min(static_cast<float>(pd->exp) * 0.7f, 3000.f)));
     const int d = base + 1000;
-    int item = 0, amount = 0;
-    if (天道 >= 1 && Random::Value() < std::min(0.1f * static_cast<float>(天道), 0.3f)) {
-        const float v = Random::Value();
-        if (v < 0.12f)
-            item = 2, amount = d / 800;
-        else if (v < 0.24f)
-            item = 3, amount = d / 1000;
-        else
-            item = 10100 + Random::Range(0, 6), amount = d / 1000;
-    } else {
-        const float v = Random::Value();
-        if (v < 0.4f) {
-            const float e = 1 - 0.8f * static_cast<float>(base) / 4000;
-            const float f = d > 3000 ? 0.4f * static_cast<float>(base - 2000) / 2000 : 0.f;
-            const float w = Random::Value();
-            if (w < e)
-                item = 6, amount = Tool::RandomRound(static_cast<float>(d) / 400);
-            else if (w < e + f)
-                item = 8, amount = Tool::RandomRound(static_cast<float>(d) / 1600);
-            else
-                item = 7, amount = Tool::RandomRound(static_cast<float>(d) / 800);
-        } else if (v < 0.65f) {
-            item = 200, amount = d / 200 + 1;
-        } else {
-            item = 精魂起始 + Random::Range(0, 12), amount = base + 1200 - d % 100;
-        }
-    }
-    adM->rewardItem = item;
-    adM->rewardAmount = amount;
+    const float e = 1 - 0.8f * static_cast<float>(base) / 4000;
+    const float f = d > 3000 ? 0.4f * static_cast<float>(base - 2000) / 2000 : 0.f;
+    const 广告报价 r = 掷广告报价(base, 天道, e, f);
+    adM->rewardItem = r.item;
+    adM->rewardAmount = r.amount;
     adM->UpdateButtonState();
 }
 

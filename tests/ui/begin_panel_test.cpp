@@ -15,6 +15,7 @@
 #include "records/items.h"
 #include "ui/entries/begin_entries.h"
 #include "ui/mode_panel.h"
+#include "ui/warehouse_panel.h"
 
 namespace fh::ui::begin_test {
 namespace {
@@ -564,8 +565,13 @@ TEST_F(BeginPanelTest, RecordsAndRosterAreGreyWhileThereIsNothingToShow) {
     EXPECT_TRUE(IsGrey(p->btn将));
     EXPECT_FALSE(IsGrey(p->btn库));
     p->btnRecord->Click();
+    p->btn将->Click();
     EXPECT_FALSE(p->FadingOut());
     EXPECT_EQ(UIManager::O().GetPanel<排行Panel>(), nullptr);
+    // The warehouse opens always.
+    p->btn库->Click();
+    EXPECT_TRUE(p->FadingOut());
+    EXPECT_NE(UIManager::O().GetPanel<仓库Panel>(), nullptr);
     UIManager::O().Clear();
     Frames(1);
     auto pd = Profile();
@@ -575,11 +581,6 @@ TEST_F(BeginPanelTest, RecordsAndRosterAreGreyWhileThereIsNothingToShow) {
     p = Open();
     EXPECT_FALSE(IsGrey(p->btnRecord));
     EXPECT_FALSE(IsGrey(p->btn将));
-    // The warehouse and roster screens are not in the game: a press leaves the start screen up.
-    for (widgets::Button* b : {p->btn库, p->btn将}) {
-        b->Click();
-        EXPECT_FALSE(p->FadingOut());
-    }
     // The records open the ranking, which then leads back here.
     p->btnRecord->Click();
     EXPECT_TRUE(p->FadingOut());

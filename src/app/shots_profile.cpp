@@ -1,0 +1,39 @@
+// The profile's screens over a seeded profile in the shot's data folder: the warehouse with scrolls,
+// essences and seals, the summon screen idle and mid-roll, the roster with a few leaders.
+#include "app/app.h"
+#include "app/screens.h"
+#include "engine/core/random.h"
+#include "engine/sdl/stage.h"
+#include "game/battle/global.h"
+#include "records/items.h"
+#include "records/profile.h"
+#include "ui/ui_manager.h"
+#include "ui/warehouse_panel.h"
+
+namespace fh::app {
+
+namespace {
+
+// The game scene (the settings live in its manager) and a profile holding some of everything.
+Ref<PlayerData> 种档案() {
+    Stage* stage = Stage::Current();
+    if (stage) BuildGameScene(*stage);
+    Random::Seed(19);
+    auto pd = LoadPlayerData();
+    if (!pd || !*pd) return nullptr;
+    Ref<PlayerData> p = *pd;
+    (void)Item::Add(p, {1, 240, 3, 2, 5, 3, 6, 12, 8, 1, 101, 860, 105, 2400, 200, 4, 10002, 7, 10103, 12, 10406,
+                        1});
+    (void)SavePlayerData(p);
+    return p;
+}
+
+}  // namespace
+
+void RegisterProfileShots() {
+    RegisterShotScreen("仓库Panel", [] {
+        if (种档案()) ui::UIManager::O().ShowPanel<ui::仓库Panel>();
+    });
+}
+
+}  // namespace fh::app
