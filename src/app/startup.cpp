@@ -13,6 +13,7 @@
 #include "game/skills/skill_text.h"
 #include "records/profile.h"
 #include "records/text_tables.h"
+#include "ui/begin_panel.h"
 
 namespace fh::app {
 
@@ -52,9 +53,12 @@ void RegisterGameSteps() {
     RegisterScreens();
 }
 // Every text the game's tables can show goes into the font atlas up front, so the atlas is built once.
+// The start screen's own texts too: the first screen a player sees draws without a second build.
 void RegisterGameTexts() {
     for (std::string_view t : 文字::AllTexts()) widgets::Glyphs::AddText(t);
     for (const std::string& t : 技能文字()) widgets::Glyphs::AddText(t);
+    for (const auto& [version, note] : ui::BeginPanel::公告s()) widgets::Glyphs::AddText(version + note);
+    widgets::Glyphs::AddText(ui::BeginPanel::kTitle);
 }
 }  // namespace
 

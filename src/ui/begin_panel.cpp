@@ -231,7 +231,7 @@ void BeginPanel::Build(Widget& root) {
     th::放(*标语, {0.5f, 0}, {0, 40}, {560, 80}, {0.5f, 0});
     标语->set_h_align(widgets::HAlign::kCenter);
     标语->set_outline_width(2);
-    auto* 名 = th::文字(*标题, "名", "烽火", 72, th::纸);
+    auto* 名 = th::文字(*标题, "名", kTitle, 72, th::纸);
     th::放(*名, {0.5f, 1}, {0, 0}, {560, 90}, {0.5f, 1});
     名->set_h_align(widgets::HAlign::kCenter);
     名->set_outline_color(th::朱);

@@ -33,6 +33,8 @@ class BeginPanel : public BasePanel {
     static const std::vector<std::pair<int, std::vector<int>>>& 福利s();
     // Update notes, newest first: version and note.
     static const std::vector<std::pair<std::string, std::string>>& 公告s();
+    // The game's name over the buttons.
+    static constexpr const char* kTitle = "烽火";
     // The community group number the clipboard button copies: a setting (preference "群号"), since the
     // game ships with no community of its own; the button is hidden while it is empty.
     static constexpr const char* k群号键 = "群号";

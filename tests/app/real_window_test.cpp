@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,8 +18,6 @@
 #include "engine/core/log.h"
 #include "engine/headless/headless.h"
 #include "engine/sdl/stage.h"
-
-extern char** environ;
 
 namespace fh::app {
 namespace {
@@ -43,12 +41,16 @@ class PrivateX {
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid_, xvfb, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // The server goes with the test, even when the test dies, and holds none of its output.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int null = ::open("/dev/null", O_RDWR);
+            for (int f : {0, 1, 2}) ::dup2(null, f);
+            ::close(fds[0]);
+            ::execv(xvfb, argv.data());
+            ::_exit(127);
+        }
         ::close(fds[1]);
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
@@ -128,7 +130,9 @@ class RealWindow : public ::testing::Test {
     }
     // The state in the game's window: the pixels of its last frame.
     std::vector<uint8_t> InWindow(const std::string& screen, std::string& renderer) {
-        Stage stage(nullptr);
+        StageOptions quiet;
+        quiet.audio.silent = true;
+        Stage stage(nullptr, quiet);
         auto canvas = Canvas::OpenWindow({.width = kW, .height = kH, .resizable = false, .vsync = false});
         EXPECT_TRUE(canvas) << canvas.message();
         if (!canvas) return {};

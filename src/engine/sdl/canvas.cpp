@@ -740,6 +740,7 @@ Result<void> WritePng(const fs::path& path, const std::vector<uint8_t>& rgba, in
     // Shots are written often and read by tests: a light compression is four times faster than the
     // default and the file barely larger.
     stbi_write_png_compression_level = 2;
+    stbi_write_force_png_filter = 1;
     std::string bytes;
     auto sink = [](void* ctx, void* data, int size) {
         static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), size_t(size));

@@ -71,6 +71,8 @@ UiHost::UiHost() {
 }
 
 UiHost::~UiHost() {
+    ImGui::SetCurrentContext(ctx_);
+    widgets::ReleaseFonts(*ImGui::GetIO().Fonts);
     ImGui::DestroyContext(ctx_);
     ImGui::SetCurrentContext(previous_ && previous_ != ctx_ ? previous_ : nullptr);
 }

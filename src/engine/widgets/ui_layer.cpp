@@ -242,6 +242,13 @@ ImFont* UiFont() {
     return g_font;
 }
 
+void ReleaseFonts(const ImFontAtlas& atlas) {
+    std::erase_if(Builds(), [&](const AtlasBuild& b) { return b.atlas == &atlas; });
+    if (!g_font || g_font->ContainerAtlas != &atlas) return;
+    g_font = nullptr;
+    SetTextMeasure(nullptr);
+}
+
 unsigned FontBuild(const ImFontAtlas& atlas) {
     for (const AtlasBuild& b : Builds())
         if (b.atlas == &atlas) return b.build;

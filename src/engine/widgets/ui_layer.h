@@ -27,6 +27,10 @@ inline constexpr float kBakedFontSize = 32.0f;
 // texts (Glyphs::NeedsRebuild says when that is worth it); the host then uploads the texture again.
 bool BuildFonts(ImFontAtlas& atlas, const char* font_path = kCjkFontPath);
 
+// Forgets the font of an atlas that is about to go: labels measure with the fixed-advance default
+// until a font is built again.
+void ReleaseFonts(const ImFontAtlas& atlas);
+
 // The font BuildFonts added (null before).
 ImFont* UiFont();
 
