@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/utf8.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/text_layout.h"
 #include "engine/widgets/ui_layer.h"
-#include "engine/widgets/utf8.h"
 #include "records/text_tables.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/notices.h"
@@ -33,7 +33,7 @@ void ExpectInBox(const widgets::Label& label, bool scrolls) {
         SCOPED_TRACE(text);
         EXPECT_GE(line.x, -0.5f);
         EXPECT_LE(line.x + line.width, box.x + 0.5f);
-        const std::u32string cps = widgets::ToUtf32(text);
+        const std::u32string cps = ToUtf32(text);
         if (cps.empty()) continue;
         EXPECT_EQ(kClosing.find(cps.front()), std::u32string_view::npos) << "starts with closing punctuation";
         EXPECT_EQ(kOpening.find(cps.back()), std::u32string_view::npos) << "ends with opening punctuation";
@@ -84,7 +84,8 @@ TEST_F(TextBoxes, APopupTextOfTwentyLinesScrollsInsideThePopup) {
     };
     std::string twenty;
     for (int i = 1; i <= 20; ++i)
-        twenty += (i > 1 ? "\n" : "") + std::string("第") + std::to_string(i) + "行：修复了一些问题（详见公告）。";
+        twenty +=
+            (i > 1 ? "\n" : "") + std::string("第") + std::to_string(i) + "行：修复了一些问题（详见公告）。";
     std::string long_line;
     for (int i = 0; i < 12; ++i) long_line += "消耗1个试炼之匙进入天道试炼，进入后不能退还（每日一次）。";
     for (const PopupCase& c : {PopupCase{"twenty_lines", twenty}, PopupCase{"one_long_paragraph", long_line},

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/utf8.h"
 #include "engine/widgets/draw_context.h"
 #include "engine/widgets/entry_templates.h"
 #include "engine/widgets/glyphs.h"
-#include "engine/widgets/utf8.h"
 
 namespace fh::widgets {
 namespace {
@@ -426,7 +426,8 @@ void TextInput::OnDraw(DrawContext& ctx) {
         const std::string& shown = empty ? placeholder_ : text_;
         const Color c = empty ? Color{0.6f, 0.6f, 0.6f, text_color_.a} : text_color_;
         ctx.list()->PushClipRect({r.x, r.y}, {r.x + r.w, r.y + r.h}, true);
-        ctx.Text(size, {r.x + pad, r.y + (r.h - size) / 2}, ctx.Col(c), shown.data(), shown.data() + shown.size());
+        ctx.Text(size, {r.x + pad, r.y + (r.h - size) / 2}, ctx.Col(c), shown.data(),
+                 shown.data() + shown.size());
         ctx.list()->PopClipRect();
         return;
     }

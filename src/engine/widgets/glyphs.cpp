@@ -5,7 +5,7 @@
 #include <bitset>
 #include <memory>
 
-#include "engine/widgets/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace fh::widgets {
 namespace {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/widgets/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace fh::widgets {
 namespace {
@@ -51,7 +51,8 @@ bool IsClosing(char32_t cp) {
 }
 
 bool IsOpening(char32_t cp) {
-    if (u_getIntPropertyValue(static_cast<UChar32>(cp), UCHAR_LINE_BREAK) == U_LB_OPEN_PUNCTUATION) return true;
+    if (u_getIntPropertyValue(static_cast<UChar32>(cp), UCHAR_LINE_BREAK) == U_LB_OPEN_PUNCTUATION)
+        return true;
     return cp == 0x2018 || cp == 0x201C;
 }
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/draw_context.h"
 #include "engine/widgets/glyphs.h"
 #include "engine/widgets/text_layout.h"
-#include "engine/widgets/utf8.h"
 #include "engine/widgets/widget.h"
 
 namespace fh::widgets {
@@ -230,7 +230,8 @@ bool BuildFonts(ImFontAtlas& atlas, const char* font_path) {
     }
     atlas.Build();
     auto& builds = Builds();
-    auto it = std::find_if(builds.begin(), builds.end(), [&](const AtlasBuild& b) { return b.atlas == &atlas; });
+    auto it =
+        std::find_if(builds.begin(), builds.end(), [&](const AtlasBuild& b) { return b.atlas == &atlas; });
     if (it == builds.end()) it = builds.insert(builds.end(), {&atlas, 0});
     it->build = ++g_last_build;
     g_font = font;

@@ -4,13 +4,11 @@
 
 #include <string>
 
-#include "engine/widgets/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace fh::ui {
 
 namespace {
-
-using widgets::kZeroWidthSpace;
 
 bool 数字(char32_t c) {
     return u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER;
@@ -102,14 +100,14 @@ std::u32string 成对(const std::u32string& s, A a, B b) {
 
 std::string PreprocessText(std::string_view text) {
     if (text.empty()) return std::string(text);
-    std::u32string s = widgets::ToUtf32(text);
+    std::u32string s = ToUtf32(text);
     s = 数字分组(s);
     s = 数字算符百分(s);
     s = 成对(s, 算符括号, 字母);
     s = 成对(s, 数字, 字母);
     s = 成对(s, 非空白, 闭标点);
     s = 成对(s, 开标点, 非空白);
-    return widgets::ToUtf8(s);
+    return ToUtf8(s);
 }
 
 void 安装断行() {

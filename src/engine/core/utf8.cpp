@@ -1,6 +1,6 @@
-#include "engine/widgets/utf8.h"
+#include "engine/core/utf8.h"
 
-namespace fh::widgets {
+namespace fh {
 
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -71,4 +71,4 @@ std::string ToUtf8(std::u32string_view text) {
     return out;
 }
 
-}  // namespace fh::widgets
+}  // namespace fh

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace fh::widgets {
+namespace fh {
 
 inline constexpr char32_t kZeroWidthSpace = 0x200B;
 inline constexpr char32_t kReplacementChar = 0xFFFD;
@@ -19,4 +19,4 @@ void AppendUtf8(std::string& out, char32_t cp);
 std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u32string_view text);
 
-}  // namespace fh::widgets
+}  // namespace fh
