@@ -2,41 +2,71 @@
 
 namespace fh {
 
-char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
+    if (i >= text.size()) return 0;
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char b0 = byte(i);
     if (b0 < 0x80) {
-        ++i;
-        return b0;
+        cp = b0;
+        return 1;
     }
-    int extra = 0;
-    char32_t cp = 0;
-    char32_t min = 0;
+    std::size_t len;
+    char32_t c, min;
     if ((b0 & 0xE0) == 0xC0) {
-        extra = 1, cp = b0 & 0x1F, min = 0x80;
+        len = 2, c = b0 & 0x1F, min = 0x80;
     } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2, cp = b0 & 0x0F, min = 0x800;
+        len = 3, c = b0 & 0x0F, min = 0x800;
     } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3, cp = b0 & 0x07, min = 0x10000;
+        len = 4, c = b0 & 0x07, min = 0x10000;
     } else {
-        ++i;
-        return kReplacementChar;
+        return 0;
     }
-    if (i + extra >= text.size()) {
-        ++i;
-        return kReplacementChar;
-    }
-    for (int k = 1; k <= extra; ++k) {
+    if (len > text.size() - i) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
         const unsigned char b = byte(i + k);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return kReplacementChar;
-        }
-        cp = (cp << 6) | (b & 0x3F);
+        if ((b & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (b & 0x3F);
     }
-    i += extra + 1;
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacementChar;
-    return cp;
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    cp = c;
+    return len;
+}
+
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+    char32_t cp = kReplacementChar;
+    const std::size_t len = DecodeUtf8(text, i, cp);
+    i += len ? len : 1;
+    return len ? cp : kReplacementChar;
+}
+
+bool ValidUtf8(std::string_view text) {
+    char32_t cp;
+    for (std::size_t i = 0, len; i < text.size(); i += len)
+        if ((len = DecodeUtf8(text, i, cp)) == 0) return false;
+    return true;
+}
+
+std::string ToValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    char32_t cp;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t len = DecodeUtf8(text, i, cp);
+        if (len == 0) {
+            AppendUtf8(out, kReplacementChar);
+            ++i;
+        } else {
+            out.append(text.substr(i, len));
+            i += len;
+        }
+    }
+    return out;
+}
+
+std::string_view FirstChar(std::string_view text) {
+    char32_t cp;
+    const std::size_t len = DecodeUtf8(text, 0, cp);
+    return text.substr(0, len ? len : 1);
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {

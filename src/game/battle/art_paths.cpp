@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/utf8.h"
 #include "game/battle/global.h"
 #include "game/skills/item_rules.h"
 #include "game/skills/skill_labels.h"
@@ -16,14 +17,6 @@ const 全局& 表() {
     static 全局 t;
     [[maybe_unused]] static const bool filled = (t.关卡国家兵种初始化(), true);
     return t;
-}
-
-// The first UTF-8 character of a text.
-std::string 首字(std::string_view s) {
-    if (s.empty()) return {};
-    const auto lead = static_cast<unsigned char>(s[0]);
-    const size_t len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return std::string(s.substr(0, std::min(len, s.size())));
 }
 
 class 清单 {
@@ -77,7 +70,8 @@ std::vector<图> 图片清单(const std::vector<Ref<战役>>& maps) {
         return k朱;
     };
     auto 头像 = [&](std::string_view pic, Color c) {
-        if (!pic.empty()) out.Add(项(std::string(k头像) + std::string(pic), 图类::头像, 首字(pic), c));
+        if (!pic.empty())
+            out.Add(项(std::string(k头像) + std::string(pic), 图类::头像, std::string(FirstChar(pic)), c));
     };
     for (const 国& r : rows)
         if (r.id > 0) 头像(r.nameX, r.color);

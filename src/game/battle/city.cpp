@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/core/random.h"
+#include "engine/core/utf8.h"
 #include "engine/draw/components.h"
 #include "game/battle/art_paths.h"
 #include "game/battle/battle_hooks.h"
@@ -39,14 +40,6 @@ void 设色(SpriteRenderer* s, Color c) {
 
 void 显隐(GameObject* g, bool on) {
     if (g) g->SetActive(on);
-}
-
-// The first UTF-8 character of a text ("" for an empty one).
-std::string 首字(const std::string& s) {
-    if (s.empty()) return {};
-    const auto c = static_cast<unsigned char>(s[0]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    return s.substr(0, std::min(n, s.size()));
 }
 
 constexpr Color k石色{0.78f, 0.74f, 0.66f, 1};
@@ -158,7 +151,7 @@ void 城::变() {
     全局* o = 全局::O;
     if (!old) {
         const 国* row = o ? o->G(S->所属) : nullptr;
-        设文字(显示首字, row ? 首字(row->nameX) : std::string());
+        设文字(显示首字, row ? std::string(FirstChar(row->nameX)) : std::string());
     }
     const 国x* g = o ? o->Gx(S->所属) : nullptr;
     if (S->所属 != 0 && g && g->都城 == S->id)

@@ -1,6 +1,7 @@
 #include "game/skills/skill_labels.h"
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "game/skills/skill_codes.h"
 
 namespace fh {
@@ -62,16 +63,7 @@ std::string GlyphOf(std::string_view name) {
     };
     if (auto it = glyphs.find(name); it != glyphs.end()) return std::string(it->second);
     if (name.empty()) return "?";
-    // The first UTF-8 character of an unlisted name.
-    size_t len = 1;
-    const auto lead = static_cast<unsigned char>(name[0]);
-    if (lead >= 0xF0)
-        len = 4;
-    else if (lead >= 0xE0)
-        len = 3;
-    else if (lead >= 0xC0)
-        len = 2;
-    return std::string(name.substr(0, std::min(len, name.size())));
+    return std::string(FirstChar(name));  // an unlisted name shows its first character
 }
 
 Color ColourOf(技能类别 k) {

@@ -65,67 +65,10 @@ bool ReadLength(Cursor& c, uint32_t& n) {
 }
 
 namespace {
-
-// Decodes one UTF-8 sequence at s[i]; returns its length, 0 when invalid or cut off.
-int DecodeUtf8(const uint8_t* s, size_t n, uint32_t& cp) {
-    if (n == 0) return 0;
-    uint8_t b = s[0];
-    if (b < 0x80) {
-        cp = b;
-        return 1;
-    }
-    int len;
-    uint32_t min;
-    if ((b & 0xE0) == 0xC0) {
-        len = 2, cp = b & 0x1F, min = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-        len = 3, cp = b & 0x0F, min = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-        len = 4, cp = b & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (static_cast<size_t>(len) > n) return 0;
-    for (int i = 1; i < len; ++i) {
-        if ((s[i] & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (s[i] & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return len;
+std::string_view Bytes(const uint8_t* p, int n) {
+    return {reinterpret_cast<const char*>(p), static_cast<size_t>(n)};
 }
-
 }  // namespace
-
-bool ValidUtf8(std::string_view s) {
-    auto* p = reinterpret_cast<const uint8_t*>(s.data());
-    size_t i = 0;
-    while (i < s.size()) {
-        uint32_t cp;
-        int len = DecodeUtf8(p + i, s.size() - i, cp);
-        if (len == 0) return false;
-        i += static_cast<size_t>(len);
-    }
-    return true;
-}
-
-std::string ToValidUtf8(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    auto* p = reinterpret_cast<const uint8_t*>(s.data());
-    size_t i = 0;
-    while (i < s.size()) {
-        uint32_t cp;
-        int len = DecodeUtf8(p + i, s.size() - i, cp);
-        if (len == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        } else {
-            out.append(s.substr(i, static_cast<size_t>(len)));
-            i += static_cast<size_t>(len);
-        }
-    }
-    return out;
-}
 
 bool ReadLps(Cursor& c, std::string& s, const char* what) {
     uint32_t n;
@@ -176,8 +119,9 @@ bool ReadChar(Cursor& c, uint16_t& unit) {
         if (!c.Take(static_cast<size_t>(len - 1), p, "a Char")) return false;
         std::memcpy(buf + 1, p, static_cast<size_t>(len - 1));
     }
-    uint32_t cp;
-    if (DecodeUtf8(buf, static_cast<size_t>(len), cp) != len) return c.Fail("Char is not valid UTF-8");
+    char32_t cp;
+    if (DecodeUtf8(Bytes(buf, len), 0, cp) != static_cast<size_t>(len))
+        return c.Fail("Char is not valid UTF-8");
     unit = static_cast<uint16_t>(cp);
     return true;
 }
@@ -195,8 +139,8 @@ bool ReadCharRun(Cursor& c, int64_t units, std::vector<uint16_t>& out) {
             if (!c.Take(static_cast<size_t>(len - 1), p, "a char array")) return false;
             std::memcpy(buf + 1, p, static_cast<size_t>(len - 1));
         }
-        uint32_t cp;
-        if (DecodeUtf8(buf, static_cast<size_t>(len), cp) != len)
+        char32_t cp;
+        if (DecodeUtf8(Bytes(buf, len), 0, cp) != static_cast<size_t>(len))
             return c.Fail("char array is not valid UTF-8");
         if (cp >= 0x10000) {
             if (units - static_cast<int64_t>(out.size()) < 2)

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/utf8.h"
 #include "records/record.h"
 
 namespace fh::nrbf {
@@ -213,10 +214,8 @@ void WriteLength(Out& out, uint32_t n) {
 }
 bool ReadLength(Cursor& c, uint32_t& n);
 
-bool ValidUtf8(std::string_view s);
-// Each byte that does not start a valid sequence becomes U+FFFD.
-std::string ToValidUtf8(std::string_view s);
-// Writes invalid UTF-8 as ToValidUtf8 does, so that what is written can always be read.
+// Writes invalid UTF-8 as ToValidUtf8 does (each byte that starts no valid sequence becomes U+FFFD), so that
+// what is written can always be read.
 template <class Out>
 void WriteLps(Out& out, std::string_view s) {
     // Text that is not UTF-8 would make the whole file unreadable on the next load.
