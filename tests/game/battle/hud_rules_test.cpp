@@ -759,6 +759,23 @@ TEST_F(HudCast, InstantCastAppliesThePayloadOnceAndStartsTheCooldown) {
     EXPECT_EQ(hud->提示s.back().text.rfind(o->G(1)->nameX + "释放", 0), 0u);
 }
 
+TEST_F(HudCast, ThePlayersCastIsTheSameWithoutAHud) {
+    o->enabled = false;
+    Destroy(&hud->gameObject());
+    scene_->Frame(0);
+    ASSERT_EQ(o->hud, nullptr);
+    Active({-1, 0, 1, 0});
+    o->st->cd = List<float>::New({0.f});
+    o->所选城 = City(2);
+    G(1).金 = 1000;
+    玩家施放();
+    EXPECT_EQ(G(1).金, 1200);
+    EXPECT_EQ(o->jc->技能次数, 1);
+    EXPECT_FLOAT_EQ((*o->st->cd)[0], 3000 / std::max(1.f, 1.2f * G(1).属性x(3, true) + 100));
+    玩家施放();
+    EXPECT_EQ(G(1).金, 1200) << "cooling down";
+}
+
 TEST_F(HudCast, LastingCastBecomesATimedBuff) {
     for (auto head : {std::vector<float>{-1, 10, 1, 0}, std::vector<float>{-1, 0, 1, 2}}) {
         auto j = Active(head);
