@@ -2,7 +2,6 @@
 // marching troop its figure, and nothing is logged missing.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <set>
 
@@ -16,13 +15,14 @@
 #include "game/battle/art_paths.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
+#include "support/temp_dirs.h"
 
 namespace fh::app {
 namespace {
 
 TEST(BattlePictures, TheBattleViewDrawsCityAndTroopPictures) {
-    const fs::path home = fs::temp_directory_path() / ("fh_battle_pictures_" + std::to_string(::getpid()));
-    fs::remove_all(home);
+    test::临时目录 tmp{"battle-pictures"};
+    const fs::path home = tmp.root;
     SetPackageDataDir(fs::path(FH_BINARY_DIR) / "data");
     pictures::Forget();
     Log::ResetOnce();
@@ -75,7 +75,6 @@ TEST(BattlePictures, TheBattleViewDrawsCityAndTroopPictures) {
     EXPECT_FALSE(log.Contains("图片无法读取"));
     pictures::Forget();
     ResetDataDirs();
-    fs::remove_all(home);
 }
 
 }  // namespace

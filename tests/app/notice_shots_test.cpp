@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "app/app.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "support/temp_dirs.h"
 
 namespace fh::app {
 namespace {
@@ -38,8 +38,8 @@ struct Picture {
 };
 
 Picture Shot(const char* screen) {
-    const fs::path dir = fs::temp_directory_path() / ("fh_notice_shots_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    test::临时目录 tmp{"notice-shots"};
+    const fs::path dir = tmp.root;
     SetPackageDataDir(fs::path(FH_BINARY_DIR) / "data");
     Log::SetStderr(false);
     std::ostringstream out, err;
@@ -53,8 +53,6 @@ Picture Shot(const char* screen) {
     p.px.reset(stbi_load(png.string().c_str(), &p.w, &p.h, &n, 4));
     Log::SetStderr(true);
     ResetDataDirs();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
     return p;
 }
 

@@ -2,7 +2,6 @@
 // the atlas build the font texture holds, with that texture, at that build's place for their code
 // point. A screen added to the shot command is checked here without a line of its own.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <sstream>
 #include <string>
@@ -12,6 +11,7 @@
 #include "app/screens.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "support/temp_dirs.h"
 
 namespace fh::app {
 namespace {
@@ -26,10 +26,8 @@ std::vector<std::string> Screens() {
 class ShotText : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShotText, EveryFrameDrawsItsTextFromTheUploadedAtlas) {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("fh_shot_text_" + std::to_string(::getpid()) + "_" +
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    test::临时目录 tmp{"shot-text"};
+    const fs::path dir = tmp.root;
     SetPackageDataDir(fs::path(FH_BINARY_DIR) / "data");
     Log::SetStderr(false);
     std::vector<std::string> args{"--data-dir", (dir / "home").string(), "--headless", "shot", "--out",
@@ -39,8 +37,6 @@ TEST_P(ShotText, EveryFrameDrawsItsTextFromTheUploadedAtlas) {
     const int rc = Main(args, out, err);
     Log::SetStderr(true);
     ResetDataDirs();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
     EXPECT_EQ(rc, 0) << err.str();
 }
 

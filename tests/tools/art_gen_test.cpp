@@ -3,7 +3,6 @@
 // length, and generating again gives the same bytes.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +16,7 @@
 #include "game/skills/item_rules.h"
 #include "game/skills/skill_pool.h"
 #include "records/text_tables.h"
+#include "support/temp_dirs.h"
 #include "tools/art_gen/generate.h"
 #include "tools/art_gen/pictures.h"
 #include "tools/art_gen/sound.h"
@@ -212,8 +212,8 @@ TEST(ArtGen, TheMusicIsQuietAndTheJinglesAreHeard) {
 }
 
 TEST(ArtGen, WritesIntoAFolderAndLeavesUnchangedFilesAlone) {
-    const fs::path dir = fs::temp_directory_path() / ("fh_art_gen_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    test::临时目录 tmp{"art-gen"};
+    const fs::path dir = tmp.root;
     auto first = 生成(dir, {});
     ASSERT_TRUE(first) << first.message();
     EXPECT_EQ(first->written, first->pictures + first->sounds);
@@ -227,7 +227,6 @@ TEST(ArtGen, WritesIntoAFolderAndLeavesUnchangedFilesAlone) {
     auto mend = 生成(dir, {});
     ASSERT_TRUE(mend) << mend.message();
     EXPECT_EQ(mend->written, 1);
-    fs::remove_all(dir);
 }
 
 }  // namespace

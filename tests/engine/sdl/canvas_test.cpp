@@ -10,6 +10,7 @@
 #include "engine/sdl/ui_host.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/ui_layer.h"
+#include "support/temp_dirs.h"
 
 namespace fh {
 namespace {
@@ -163,7 +164,8 @@ TEST_F(CanvasTest, PngRoundTripsThePixels) {
 }
 
 TEST_F(CanvasTest, WidgetsFindTheirPicturesInThePackageData) {
-    fs::path dir = fs::temp_directory_path() / ("fh_pictures_" + std::to_string(::getpid()));
+    test::临时目录 tmp{"pictures"};
+    const fs::path dir = tmp.root;
     fs::create_directories(dir / "图标");
     const unsigned char rgba[] = {255, 0,   0,   255, 0, 255, 0, 255, 0, 0, 255, 255,
                                   255, 255, 255, 255, 9, 9,   9, 255, 9, 9, 9,   255};
@@ -173,11 +175,11 @@ TEST_F(CanvasTest, WidgetsFindTheirPicturesInThePackageData) {
     EXPECT_TRUE(coin.HasPicture());
     EXPECT_FALSE(none.HasPicture());
     ResetDataDirs();
-    fs::remove_all(dir);
 }
 
 TEST_F(CanvasTest, SpritePicturesKeepTheirOrientationAndAMissingOneIsItsTint) {
-    fs::path dir = fs::temp_directory_path() / ("fh_sprite_pictures_" + std::to_string(::getpid()));
+    test::临时目录 tmp{"sprite-pictures"};
+    const fs::path dir = tmp.root;
     fs::create_directories(dir / "模型");
     // 16 x 16 in quadrants: upper left red, upper right green, lower left blue, lower right white.
     std::vector<unsigned char> rgba;
@@ -219,7 +221,6 @@ TEST_F(CanvasTest, SpritePicturesKeepTheirOrientationAndAMissingOneIsItsTint) {
     EXPECT_EQ(rgb(30, 50), std::tuple(true, true, false));
     EXPECT_EQ(log.CountContaining("模型/没有"), 1u);
     ResetDataDirs();
-    fs::remove_all(dir);
 }
 
 TEST(Canvas, BadSizesAndBadPathsAreErrors) {

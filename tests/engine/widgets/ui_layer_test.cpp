@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <imgui.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "engine/widgets/chart_view.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/glyphs.h"
+#include "support/temp_dirs.h"
 #include "widget_fixture.h"
 
 namespace fh::widgets {
@@ -225,8 +225,8 @@ TEST(Fonts, MissingFontFallsBackToTheDefaultWithOneLogLine) {
 
 TEST(Fonts, ADamagedCollectionIsRefusedWithoutReadingPastItsEnd) {
     if (!std::filesystem::exists(kCjkFontPath)) GTEST_SKIP() << "no CJK font installed";
-    const auto dir = std::filesystem::temp_directory_path() / ("fh_fonts_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    test::临时目录 tmp{"fonts"};
+    const auto dir = tmp.root;
     std::ifstream in(kCjkFontPath, std::ios::binary);
     std::string head(1 << 20, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
@@ -250,7 +250,6 @@ TEST(Fonts, ADamagedCollectionIsRefusedWithoutReadingPastItsEnd) {
         EXPECT_TRUE(atlas.IsBuilt());
     }
     SetTextMeasure(nullptr);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
