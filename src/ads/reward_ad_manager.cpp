@@ -100,6 +100,8 @@ RewardAdManager* RewardAdManager::Instance() {
     return instance_;
 }
 
+RewardAdManager* RewardAdManager::Existing() { return instance_; }
+
 void RewardAdManager::Configure(std::shared_ptr<adsdk::AdSdk> sdk, AdSettings settings) {
     configuredSdk_ = std::move(sdk);
     configuredSettings_ = std::move(settings);

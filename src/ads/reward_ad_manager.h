@@ -21,6 +21,8 @@ class RewardAdManager : public Component {
 
     // The single manager, made on first use on an object of its own.
     static RewardAdManager* Instance();
+    // The manager when one exists, without making one.
+    static RewardAdManager* Existing();
     // The SDK and the settings the next manager is made with (the game picks the desktop stand-in from
     // the settings; tests pass the scripted one).
     static void Configure(std::shared_ptr<adsdk::AdSdk> sdk, AdSettings settings);
