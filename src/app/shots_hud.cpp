@@ -2,6 +2,7 @@
 // most: an open reward offer, the end banner, the legacy ranking, the trial's bars and the faction choice.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/screens.h"
@@ -72,6 +73,19 @@ void RegisterHudShots() {
         h.进度组.shown = true;
         h.进度更改();
         h.时间.text = h.时间文字();
+    });
+    注册("游戏Panel/庆典", [](全局&, fh::HudRules& h) { h.庆典b(); });
+    注册("游戏Panel/技能", [](全局& o, fh::HudRules& h) {
+        // The leader's first active skill, cast a few seconds ago.
+        国x* g = o.Gx(o.player);
+        if (!g || !g->p || !g->p->lj) return;
+        auto j = New<技能>();
+        j->id = 3000;
+        j->效果s->push_back(New<效果>(0, false, std::vector<float>{-1, 0, 1, 0}));
+        g->p->lj->push_back(j);
+        o.st->cd = List<float>::New({12.4f});
+        h.右下按钮调节();
+        h.技能按钮帧(0);
     });
     注册("游戏Panel/选国", [](全局& o, fh::HudRules&) {
         // Free conquest: the same map set up again with the faction choice.

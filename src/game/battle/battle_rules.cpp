@@ -53,30 +53,32 @@ void 技能br(技能& j, 城& c, 国x& g) {
     hudcall::提示((row ? row->nameX : std::string()) + "释放" + (t ? t->name.str() : std::string()), 3);
 }
 
-void 玩家施放() {
+bool 玩家施放() {
     全局* o = 全局::O;
-    if (!o) return;
+    if (!o) return false;
     if (!o->st->cd) o->st->cd = List<float>::New();
     if (o->st->cd.Count() == 0) o->st->cd->push_back(0);
     float& cd = (*o->st->cd)[0];
     if (cd > 0) {
         hudcall::提示("技能正在冷却", 3);
-        return;
+        return false;
     }
     if (!o->所选城) {
         hudcall::提示("需要先选取目标城市", 3);
-        return;
+        return false;
     }
     国x* g = o->Gx(o->player);
     const Ref<技能> j = 全局::有主动j(o->player);
-    if (!g || !j) return;
+    if (!g || !j) return true;
     城* c = o->所选城;
     技能br(*j, *c, *g);
     g->sk_num += 1;
     o->jc->技能次数 += 1;
+    o->jc->操作次数 += 1;
     const float d = 1.2f * 属性x(*g, 3, true) + 100 + 100 * 技能结算P(效果码::技能急速, -1);
     cd = 3000 / std::max(1.f, std::isfinite(d) ? d : 1.f);
     触发处理(条件码::施放技能, g, nullptr, c, nullptr, nullptr, 0, 0);
+    return true;
 }
 
 int64_t 庆典花费() {

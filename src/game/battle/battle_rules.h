@@ -16,8 +16,9 @@ class 全局;
 void 技能br(技能& j, 城& c, 国x& g);
 
 // The player's cast on the selected city, with the player's cooldown (st.cd[0]): a hint and nothing
-// else while it cools down or no city is selected.
-void 玩家施放();
+// else while it cools down or no city is selected (false then; true once both hints are passed, cast or
+// not).
+bool 玩家施放();
 
 // The price of the next celebration for the player.
 int64_t 庆典花费();

@@ -90,6 +90,7 @@ void HudRules::OnDestroy() {
 
 void HudRules::Update(float dt) {
     执行待办();
+    if (全局::O && 全局::O->gaming && 技能btn.shown) 技能按钮帧(dt);
     for (提示条目& h : 提示s) h.t += dt;
     std::erase_if(提示s, [](const 提示条目& h) { return h.t > h.life; });
 }
@@ -369,7 +370,42 @@ void HudRules::领袖亲征b() {
 
 void HudRules::技能按钮显示() {
     const 全局* o = 全局::O;
-    技能btn.shown = o && o->player > 0 && 全局::有主动(o->player) > 0;
+    const int a = o && o->player > 0 ? 全局::有主动(o->player) : 0;
+    技能btn.shown = a > 0;
+    if (a > 0) 技能按钮显示(a);
+}
+
+void HudRules::技能按钮显示(int s) {
+    if (s >= 0) 技能按钮.skill = s;
+    const auto& pool = 技能池::主动();
+    const int k = 技能按钮.skill - 3000;
+    技能按钮.图标 = k >= 0 && k < static_cast<int>(pool.size())
+                        ? "Skill/pic/" + pool[static_cast<size_t>(k)].name.str()
+                        : std::string();
+}
+
+void HudRules::技能按钮帧(float dt) {
+    全局* o = 全局::O;
+    if (!o || !o->st) return;
+    技能按钮态& b = 技能按钮;
+    if (!o->st->cd) o->st->cd = List<float>::New();
+    while (o->st->cd.Count() <= b.id) o->st->cd->push_back(0);
+    float& c = (*o->st->cd)[static_cast<size_t>(b.id)];
+    if (c > 0) {
+        c -= dt;
+        // Halves go to the even neighbour.
+        b.cd = Tool::Shortest(std::nearbyint(c));
+        if (c >= 0) {
+            b.遮挡 = c / b.cooldownTime;
+        } else {
+            c = 0;
+            b.遮挡 = 0;
+        }
+    }
+    if (c == 0) {
+        b.cd.clear();
+        b.遮挡 = 0;
+    }
 }
 
 void HudRules::右下按钮调节() {
@@ -516,7 +552,7 @@ void HudRules::将印刷新奖励b() {
 // ---- Active skill ----
 
 void HudRules::技能b() {
-    玩家施放();
+    if (玩家施放()) 技能按钮显示();
 }
 
 // ---- Celebrations and policy ----

@@ -55,6 +55,16 @@ class HudRules : public Component, public BattleHud {
         技能图标 图标;
     };
 
+    // The skill button: the player's active skill and its cooldown (entry id of st.cd), as drawn.
+    struct 技能按钮态 {
+        float cooldownTime = 30;  // the cooldown a full cover stands for
+        int id = 0;
+        int skill = 0;
+        std::string 图标;  // "Skill/pic/" + the skill's name
+        std::string cd;    // whole seconds left, empty when ready
+        float 遮挡 = 0;    // the cover's fill, 0 to 1
+    };
+
     static constexpr std::array<float, 7> 倍速s{0.2f, 0.5f, 1.f, 1.5f, 2.f, 3.f, 4.f};
     static constexpr float 默认提示寿命 = 10;
 
@@ -86,6 +96,7 @@ class HudRules : public Component, public BattleHud {
     std::vector<提示条目> 提示s;
     std::vector<统计条目> 统计s;
     std::array<奖励项, 3> 奖励s{};
+    技能按钮态 技能按钮;
     List<Ref<Building>> 建筑s = List<Ref<Building>>::New();
 
     bool 隐藏 = false;
@@ -143,6 +154,10 @@ class HudRules : public Component, public BattleHud {
     void 领袖亲征b();
     void 右下按钮调节() override;
     void 技能按钮显示();
+    // Shows skill s on the skill button (s < 0 keeps the one shown).
+    void 技能按钮显示(int s);
+    // One frame of the skill button: the cooldown runs down by dt of game time.
+    void 技能按钮帧(float dt);
     void mode调节() override;
 
     // ---- Faction choice ----

@@ -9,6 +9,7 @@
 #include "game/battle/global.h"
 #include "game/battle/troop.h"
 #include "ui/entries/hud_entries.h"
+#include "records/text_tables.h"
 #include "ui/hud/hud_look.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
@@ -58,9 +59,6 @@ namespace 后续界面 {
 bool 可用(const char* name) {
     return Templates::Has(std::string("UI/") + name);
 }
-void 庆典() {}
-void 政策() {}
-void 技能() {}
 void 兵种营() {}
 void 建筑描述() {}
 void 一键建筑() {}
@@ -95,6 +93,11 @@ void 游戏Panel::Build(Widget& root) {
     金->set_position({12, 0});
     金->set_v_align(widgets::VAlign::kMiddle);
     庆典 = 钮(*左上, "庆典", "", {186, 54}, {208, 46}, th::赭, 16);
+    庆典bk = th::面板(root, "庆典bk", k半墨, 8);
+    th::放(*庆典bk, {0, 0}, {198, 120}, {208, 162}, {0, 0});
+    庆典1 = 钮(*庆典bk, "庆典1", 文字::庆典名[1], {8, 8}, {192, 44}, th::赭, th::字中);
+    庆典2 = 钮(*庆典bk, "庆典2", 文字::庆典名[2], {8, 59}, {192, 44}, th::朱, th::字中);
+    庆典3 = 钮(*庆典bk, "庆典3", 文字::庆典名[3], {8, 110}, {192, 44}, th::玉, th::字中);
 
     // The clock sits over the map button at the bottom left, and drops to the corner when the rest of
     // the HUD is hidden.
@@ -131,6 +134,19 @@ void 游戏Panel::Build(Widget& root) {
     出兵间隔 = 钮(*右下, "出兵间隔", "", {302, 0}, {128, 58});
     领袖亲征 = 钮(*右下, "领袖亲征", "", {0, 66}, {136, 66}, th::赭);
     技能btn = 钮(*右下, "技能btn", "技能", {144, 66}, {150, 66}, th::玉, th::字中);
+    技能图标 = 技能btn->Add<widgets::Image>("图标");
+    th::放(*技能图标, {0, 0}, {6, 6}, {54, 54}, {0, 0});
+    技能图标->set_raycast_target(false);
+    技能遮挡 = 技能btn->Add<widgets::Image>("遮挡");
+    th::放(*技能遮挡, {0, 0}, {6, 6}, {54, 54}, {0, 0});
+    技能遮挡->set_tint(Color{0, 0, 0, 0.62f});
+    技能遮挡->set_fill_amount(0);
+    技能遮挡->set_raycast_target(false);
+    技能cd = th::文字(*技能btn, "cd", "", th::字中, th::纸);
+    th::放(*技能cd, {0, 0}, {6, 6}, {54, 54}, {0, 0});
+    技能cd->set_h_align(widgets::HAlign::kCenter);
+    技能cd->set_v_align(widgets::VAlign::kMiddle);
+    if (widgets::Label* l = 技能btn->label()) l->set_position({30, 0});
     选择国家 = 钮(*右下, "选择国家", "", {0, 0}, {210, 66}, th::朱, th::字中);
     观察者 = 钮(*右下, "观察者", "观察者", {220, 0}, {210, 66}, th::墨浅, th::字中);
 
@@ -173,6 +189,7 @@ void 游戏Panel::Build(Widget& root) {
     绑(rules_->选择国家, 选择国家, "点击城市选择势力");
     绑(rules_->观察者, 观察者, "观察者");
     绑(rules_->庆典, 庆典, "庆典");
+    绑(rules_->庆典bk, 庆典bk);
     绑(rules_->政策, 政策, "政策");
     绑(rules_->兵种, 兵种, "兵种");
     绑(rules_->金, 金组);
@@ -220,9 +237,12 @@ void 游戏Panel::Init() {
     按(出兵间隔, [](R& r) { r.出兵间隔b(); });
     按(撤回出兵, [](R& r) { r.撤回出兵b(); });
     按(领袖亲征, [](R& r) { r.领袖亲征b(); });
-    按(技能btn, [](R&) { 后续界面::技能(); });
-    按(政策, [](R&) { 后续界面::政策(); });
-    按(庆典, [](R&) { 后续界面::庆典(); });
+    按(技能btn, [](R& r) { r.技能b(); });
+    按(政策, [](R& r) { r.政策b(); });
+    按(庆典, [](R& r) { r.庆典b(); });
+    按(庆典1, [](R& r) { r.庆典后处理(1, false, 15); });
+    按(庆典2, [](R& r) { r.庆典后处理(2, false, 15); });
+    按(庆典3, [](R& r) { r.庆典后处理(3, false, 15); });
     按(兵种, [](R&) { 后续界面::兵种营(); });
     按(建筑描述, [](R&) { 后续界面::建筑描述(); });
     按(一键开启, [](R&) { 后续界面::一键建筑(); });
@@ -279,6 +299,7 @@ void 游戏Panel::同步() {
     城市信息->set_text(r.城市信息.text);
     城市信息->SetActive(r.城市信息size.x > 0);
     建筑花费->set_text(r.建筑花费.text);
+    同步技能(r);
     时间->set_position(时间位(r.时间pos));
 
     const 全局* o = 全局::O;
@@ -296,6 +317,20 @@ void 游戏Panel::同步() {
     排行.同步(r);
     奖励.同步(r);
     终局.同步(r);
+}
+
+void 游戏Panel::同步技能(const fh::HudRules& r) {
+    const fh::HudRules::技能按钮态& b = r.技能按钮;
+    // The picture is looked up only when the skill changes; without one the icon is a plain square.
+    if (b.图标 != 技能图_) {
+        技能图_ = b.图标;
+        技能图标->set_path(b.图标);
+        const bool pic = !b.图标.empty() && 技能图标->HasPicture();
+        if (!pic) 技能图标->set_path({});
+        技能图标->set_tint(pic ? Color{1, 1, 1, 1} : th::墨);
+    }
+    技能遮挡->set_fill_amount(b.遮挡);
+    技能cd->set_text(b.cd);
 }
 
 void 游戏Panel::同步提示() {

@@ -43,6 +43,10 @@ class 游戏Panel : public BasePanel {
     widgets::Widget* 金组 = nullptr;  // the gold display, parent of 金
     widgets::Label* 金 = nullptr;
     widgets::Button* 庆典 = nullptr;
+    widgets::Widget* 庆典bk = nullptr;  // the celebration choice
+    widgets::Button* 庆典1 = nullptr;
+    widgets::Button* 庆典2 = nullptr;
+    widgets::Button* 庆典3 = nullptr;
     widgets::Button* 时间 = nullptr;
 
     widgets::Widget* 右上 = nullptr;
@@ -66,6 +70,9 @@ class 游戏Panel : public BasePanel {
     widgets::Button* 撤回出兵 = nullptr;
     widgets::Button* 领袖亲征 = nullptr;
     widgets::Button* 技能btn = nullptr;
+    widgets::Image* 技能图标 = nullptr;
+    widgets::Image* 技能遮挡 = nullptr;  // the cooldown cover
+    widgets::Label* 技能cd = nullptr;
     widgets::Button* 选择国家 = nullptr;
     widgets::Button* 观察者 = nullptr;
 
@@ -93,6 +100,7 @@ class 游戏Panel : public BasePanel {
     };
     void 绑(const fh::HudRules::控件& s, widgets::Widget* w, std::string 默认 = {});
     void 同步提示();
+    void 同步技能(const fh::HudRules& r);
     // Wires a button to a rules call followed by a redraw.
     template <class F>
     void 按(widgets::Button* b, F f);
@@ -101,6 +109,7 @@ class 游戏Panel : public BasePanel {
     std::vector<绑定> 绑定s_;
     std::vector<std::string> 已画提示_;
     std::string 教程字_;  // the tutorial line the box was sized for
+    std::string 技能图_;  // the skill picture the icon was looked up for
 };
 
 // Installs the hook that shows this screen whenever a battle is set up (idempotent); 卸下游戏界面 takes
@@ -112,9 +121,6 @@ void 卸下游戏界面();
 // is not opened, and then the HUD does nothing at all (it neither pauses nor leaves the battle).
 namespace 后续界面 {
 bool 可用(const char* name);
-void 庆典();
-void 政策();
-void 技能();
 void 兵种营();
 void 建筑描述();
 void 一键建筑();

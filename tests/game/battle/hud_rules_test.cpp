@@ -9,6 +9,7 @@
 
 #include "game/battle/battle_hud.h"
 #include "game/battle/battle_rules.h"
+#include "game/skills/skill_pool.h"
 #include "manager_fixture.h"
 #include "records/difficulty.h"
 #include "records/items.h"
@@ -489,6 +490,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PriceCase{"first", 0, 0, 0, 1000}, PriceCase{"second", 1, 0, 0, 2000},
                       PriceCase{"third", 2, 0, 0, 4000}, PriceCase{"base_floor", 2, -5, 0, 1210},
                       PriceCase{"factor_floor", 0, 0, -0.95f, 100}, PriceCase{"base_cap", 2, 50, 0, 100000},
+                      PriceCase{"plus_twenty_caps_base", 1, 20, 0, 10000},
                       PriceCase{"huge_count_saturates", 100, 50, 0, INT64_MAX}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -580,6 +582,23 @@ TEST_F(Hud, PolicyCyclesOnlyOnOwnCities) {
     EXPECT_EQ(hud->政策.text, "政策——征兵");
     hud->对应政策();  // as on selecting it
     EXPECT_EQ(hud->政策.text, "政策——筑城");
+}
+
+TEST_F(Hud, PolicyOfANeutralOrAnOutOfRangeCityStays) {
+    struct Case {
+        int owner, policy;
+        const char* label;  // after selecting and pressing
+    };
+    for (const Case& c : {Case{0, 1, "政策——人口"}, Case{1, 7, "政策——征兵"}, Case{1, -1, "政策——征兵"}}) {
+        城* city = City(c.owner);
+        city->S->政策 = c.policy;
+        o->所选城 = city;
+        hud->政策.text = "政策——征兵";
+        hud->对应政策();
+        hud->政策b();
+        EXPECT_EQ(city->S->政策, c.policy) << c.owner << " " << c.policy;
+        EXPECT_EQ(hud->政策.text, c.label) << c.owner << " " << c.policy;
+    }
 }
 
 // ---- Speed and dispatch ----
@@ -774,6 +793,68 @@ TEST_F(HudCast, ThePlayersCastIsTheSameWithoutAHud) {
     EXPECT_FLOAT_EQ((*o->st->cd)[0], 3000 / std::max(1.f, 1.2f * G(1).属性x(3, true) + 100));
     玩家施放();
     EXPECT_EQ(G(1).金, 1200) << "cooling down";
+}
+
+TEST_F(HudCast, CooldownFollowsIntelligenceAndTheHasteSum) {
+    struct Case {
+        int 智力;
+        float haste;  // percentage of effect 42, 0 for none
+        float cd;
+    };
+    for (const Case& c : {Case{0, 0, 30}, Case{50, 0, 18.75f}, Case{0, -2, 3000}}) {
+        Active({-1, 0, 1, 0});
+        if (c.haste != 0) Give(1, 20, 42, true, {c.haste});
+        (*G(1).p->属性)[3] = c.智力;
+        o->st->cd = List<float>::New({0.f});
+        o->所选城 = City(2);
+        const int ops = o->jc->操作次数;
+        hud->技能b();
+        EXPECT_FLOAT_EQ((*o->st->cd)[0], c.cd) << c.智力 << " " << c.haste;
+        EXPECT_EQ(o->jc->操作次数, ops + 1);
+        EXPECT_TRUE(hud->技能btn.shown);
+        EXPECT_EQ(hud->技能按钮.skill, 3001);
+    }
+}
+
+TEST_F(HudCast, TheButtonCountsDownInGameTimeWhileTheBattleRuns) {
+    Active({-1, 0, 1, 0});
+    hud->技能按钮显示();
+    ASSERT_TRUE(hud->技能btn.shown);
+    EXPECT_EQ(hud->技能按钮.图标, "Skill/pic/" + 技能池::主动()[1].name.str());
+    struct Case {
+        float left;
+        const char* text;
+    };
+    for (const Case& c : {Case{2.5f, "2"}, Case{3.5f, "4"}}) {
+        o->st->cd = List<float>::New({c.left});
+        hud->Update(0);
+        EXPECT_EQ(hud->技能按钮.cd, c.text);
+        EXPECT_FLOAT_EQ(hud->技能按钮.遮挡, c.left / 30);
+    }
+    o->gaming = false;
+    hud->Update(1);
+    EXPECT_FLOAT_EQ((*o->st->cd)[0], 3.5f);
+    o->gaming = true;
+    hud->Update(1);
+    EXPECT_FLOAT_EQ((*o->st->cd)[0], 2.5f);
+    hud->Update(3);  // below 0: stored as 0, ready
+    EXPECT_EQ((*o->st->cd)[0], 0.f);
+    EXPECT_EQ(hud->技能按钮.cd, "");
+    EXPECT_EQ(hud->技能按钮.遮挡, 0.f);
+    // Ready again: the next press casts.
+    o->所选城 = City(2);
+    hud->技能b();
+    EXPECT_EQ(G(1).sk_num, 1);
+}
+
+TEST_F(HudCast, APressThatFailsAHintLeavesTheCountersAndTheButton) {
+    Active({-1, 0, 1, 0});
+    o->st->cd = List<float>::New({5.f});
+    o->所选城 = City(2);
+    hud->技能btn.shown = false;
+    hud->技能b();
+    EXPECT_EQ(o->jc->操作次数, 0);
+    EXPECT_FALSE(hud->技能btn.shown);
 }
 
 TEST_F(HudCast, LastingCastBecomesATimedBuff) {

@@ -9,11 +9,13 @@
 #include <functional>
 
 #include "game/battle/battle_hud.h"
+#include "game/battle/battle_rules.h"
 #include "game/battle/city.h"
 #include "hud_fixture.h"
 #include "records/items.h"
 #include "records/profile.h"
 #include "records/text_tables.h"
+#include "records/tool.h"
 
 namespace fh::ui::hud_test {
 namespace {
@@ -569,12 +571,103 @@ TEST_F(HudWorld, ButtonsOfLaterWorkChangeNothing) {
     o->更换选城(o->listC[0]);
     Frames();
     const int64_t gold = o->Gx(o->player)->金;
-    const int 庆典次数 = o->jc->庆典次数;
-    for (Button* b : {hud->庆典, hud->兵种, hud->建筑描述, hud->一键开启}) b->Click();
+    for (Button* b : {hud->兵种, hud->建筑描述, hud->一键开启}) b->Click();
     EXPECT_EQ(o->Gx(o->player)->金, gold);
-    EXPECT_EQ(o->jc->庆典次数, 庆典次数);
-    EXPECT_FALSE(r->庆典bk.shown);
     EXPECT_TRUE(o->gaming);
+}
+
+TEST_F(HudWorld, TheCelebrationChoiceOpensOnlyWhileNoneRunsAndItsButtonsBuy) {
+    struct Case {
+        int64_t spare;  // gold above the price
+        bool running;   // a free celebration runs before the press
+        bool opens, bought;
+    };
+    for (const Case& c : {Case{4000, false, true, true}, Case{-1, false, true, false},
+                          Case{4000, true, false, false}}) {
+        UIManager::O().Clear();
+        Frames();
+        开局(1, 1);
+        Frames();
+        国x* g = o->Gx(o->player);
+        // A leader with a skill: a leader without any gets no celebration time.
+        auto j = New<技能>();
+        j->效果s->push_back(New<效果>(1, true, std::vector<float>{0.1f}));
+        g->p->lj->push_back(j);
+        if (c.running) r->庆典后处理(2, true, 15);
+        const int64_t price = 庆典花费();
+        const int64_t gold = g->金 = price + c.spare;
+        const int ops = o->jc->操作次数;
+        hud->庆典->Click();
+        ASSERT_EQ(Shown(hud->庆典bk), c.opens) << c.spare << c.running;
+        if (!c.opens) continue;
+        EXPECT_EQ(Text(hud->庆典2), "战争庆典");
+        hud->庆典2->Click();
+        EXPECT_EQ(g->金, c.bought ? gold - price : gold);
+        EXPECT_EQ(o->jc->当前庆典, c.bought ? 2 : 0);
+        EXPECT_EQ(o->jc->操作次数, ops + (c.bought ? 1 : 0));
+        // Short of gold the choice stays open; a bought one closes it and labels the button.
+        EXPECT_EQ(Shown(hud->庆典bk), !c.bought);
+        if (c.bought) EXPECT_EQ(Text(hud->庆典), "战争庆典\r\n剩余15秒");
+        hud->庆典->Click();
+        EXPECT_FALSE(Shown(hud->庆典bk));
+    }
+}
+
+TEST_F(HudWorld, ThePolicyButtonCyclesTheSelectedOwnCity) {
+    开局(1, 1);
+    Frames();
+    城* mine = nullptr;
+    城* other = nullptr;
+    for (城* c : o->listC) (c->S->所属 == o->player ? mine : other) = c;
+    ASSERT_TRUE(mine && other);
+    o->mode->禁止政策 = false;
+    r->mode调节();
+    mine->S->政策 = 0;
+    other->S->政策 = 2;
+    o->更换选城(mine);
+    Frames();
+    ASSERT_TRUE(Shown(hud->政策));
+    ASSERT_EQ(o->所选城, mine);
+    EXPECT_EQ(Text(hud->政策), "政策——征兵");
+    hud->政策->Click();
+    EXPECT_EQ(mine->S->政策, 1);
+    EXPECT_EQ(Text(hud->政策), "政策——人口");
+    o->更换选城(other);
+    Frames();
+    hud->政策->Click();
+    EXPECT_EQ(other->S->政策, 2);
+    EXPECT_EQ(Text(hud->政策), "政策——筑城");
+}
+
+TEST_F(HudWorld, TheSkillButtonCastsAndShowsItsCooldown) {
+    开局(1, 1);
+    Frames();
+    国x* g = o->Gx(o->player);
+    auto j = New<技能>();
+    j->id = 3001;
+    j->效果s->push_back(New<效果>(0, false, std::vector<float>{-1, 0, 1, 0}));
+    j->效果s->push_back(New<效果>(102, false, std::vector<float>{200, 1}));
+    g->p->lj->push_back(j);
+    r->右下按钮调节();
+    Frames();
+    ASSERT_TRUE(Shown(hud->技能btn));
+    hud->技能btn->Click();
+    EXPECT_EQ(r->提示s.back().text, "需要先选取目标城市");
+    EXPECT_EQ(g->sk_num, 0);
+    o->更换选城(o->listC[0]);
+    hud->技能btn->Click();
+    EXPECT_EQ(g->sk_num, 1);
+    const float cd = (*o->st->cd)[0];
+    EXPECT_GT(cd, 0);
+    Frames();
+    Frames();  // the screen draws the count the rules made in the frame before
+    EXPECT_FALSE(r->技能按钮.cd.empty());
+    EXPECT_EQ(hud->技能cd->text(), r->技能按钮.cd);
+    EXPECT_GT(hud->技能遮挡->fill_amount(), 0.7f);
+    EXPECT_NEAR(hud->技能遮挡->fill_amount(), r->技能按钮.遮挡, 1e-3);
+    hud->技能btn->Click();
+    EXPECT_EQ(r->提示s.back().text, "技能正在冷却");
+    EXPECT_EQ(g->sk_num, 1);
 }
 
 }  // namespace
