@@ -7,6 +7,9 @@
 #include "game/battle/global.h"
 #include "records/items.h"
 #include "records/profile.h"
+#include "game/skills/person_rules.h"
+#include "ui/roster_panel.h"
+#include "ui/summon_panel.h"
 #include "ui/ui_manager.h"
 #include "ui/warehouse_panel.h"
 
@@ -24,6 +27,16 @@ Ref<PlayerData> 种档案() {
     Ref<PlayerData> p = *pd;
     (void)Item::Add(p, {1, 240, 3, 2, 5, 3, 6, 12, 8, 1, 101, 860, 105, 2400, 200, 4, 10002, 7, 10103, 12, 10406,
                         1});
+    // The trial begun, so the roster offers its seal view.
+    if (p->生涯) p->生涯->天道 = -1;
+    // Five leaders of several kinds and levels, the second locked.
+    for (int i = 0; i < 5; ++i) {
+        Ref<Person> q = GetPerson(i * 5 + 1, 5 + i);
+        q->exp = 经验表[static_cast<size_t>(i * 2)];
+        Getlv(*q);
+        q->锁定 = i == 1;
+        加将保底(q, false, p);
+    }
     (void)SavePlayerData(p);
     return p;
 }
@@ -33,6 +46,17 @@ Ref<PlayerData> 种档案() {
 void RegisterProfileShots() {
     RegisterShotScreen("仓库Panel", [] {
         if (种档案()) ui::UIManager::O().ShowPanel<ui::仓库Panel>();
+    });
+    RegisterShotScreen("抽奖Panel", [] {
+        if (种档案()) ui::抽奖Panel::ShowX(8);
+    });
+    RegisterShotScreen("抽奖Panel/滚动", [] {
+        if (!种档案()) return;
+        ui::抽奖Panel::ShowX(6);
+        if (auto* s = ui::UIManager::O().GetPanel<ui::抽奖Panel>()) s->开始b();
+    });
+    RegisterShotScreen("将Panel", [] {
+        if (种档案()) ui::UIManager::O().ShowPanel<ui::将Panel>();
     });
 }
 

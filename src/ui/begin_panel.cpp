@@ -22,6 +22,7 @@
 #include "ui/mode_panel.h"
 #include "ui/notices.h"
 #include "ui/ranking_panel.h"
+#include "ui/roster_panel.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
 #include "ui/warehouse_panel.h"
@@ -89,11 +90,6 @@ Widget* 框(Widget* window) {
 
 void 文字提示(const std::string& s, Color c, Widget* over) {
     上升变淡::Show(s, c, over);
-}
-
-// A button whose screen is not in the game only leaves a debug line.
-void 未开放(const char* screen) {
-    Log::Debug(std::string(screen) + " 尚未开放");
 }
 
 }  // namespace
@@ -355,9 +351,11 @@ void BeginPanel::Init() {
         UIManager::O().ShowPanel<仓库Panel>();
         Quit();
     });
-    btn将->on_click.Bind([] {
+    btn将->on_click.Bind([this] {
         Ref<PlayerData> pd = 读档案();
-        if (pd && pd->persons.Count() > 0) 未开放("将Panel");
+        if (!pd || pd->persons.Count() == 0) return;
+        UIManager::O().ShowPanel<将Panel>();
+        Quit();
     });
     btnQuit->on_click.Bind([] { Device::RequestQuit(); });
     btn群号->SetActive(!群号().empty());

@@ -7,6 +7,7 @@
 #include "records/items.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
+#include "ui/summon_panel.h"
 #include "ui/warehouse_panel.h"
 
 namespace fh::ui {
@@ -404,7 +405,7 @@ void 屏幕通知::上升变淡Show1(const std::string& pic, const std::string& 
 }
 
 void 屏幕通知::抽奖ShowX(int x) {
-    (void)x;
+    抽奖Panel::ShowX(x);
 }
 
 void 屏幕通知::仓库Update左(int x) {

@@ -103,7 +103,12 @@ void PersonP::展示技能(PersonP& pp, const Ref<Person>& p, widgets::ScrollVie
         无技能->set_h_align(widgets::HAlign::kCenter);
     }
     无技能->SetActive(!p || p->lj.Count() == 0);
-    if (!p) return;
+    填技能(p, sv, mode, [](技能条目& e, const 技能& q) { e.显示(q); });
+}
+
+void PersonP::填技能(const Ref<Person>& p, widgets::ScrollView* sv, int mode,
+                     const std::function<void(技能条目&, const 技能&)>& fill) {
+    if (!p || !sv) return;
     if (!p->lj) p->lj = List<Ref<技能>>::New();
     for (const Ref<技能>& q : *p->lj) {
         if (!q) continue;  // a damaged list entry shows nothing rather than stopping the list
@@ -119,7 +124,7 @@ void PersonP::展示技能(PersonP& pp, const Ref<Person>& p, widgets::ScrollVie
         } else {
             e = dynamic_cast<技能条目*>(sv->AddEntry(技能条目::kPath));
         }
-        if (e) e->显示(*q);
+        if (e) fill(*e, *q);
     }
 }
 

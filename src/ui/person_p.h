@@ -4,6 +4,7 @@
 // It reads the leader and writes nothing to the profile; it only pads a short attribute array.
 
 #include <array>
+#include <functional>
 
 #include "engine/widgets/controls.h"
 #include "engine/widgets/label.h"
@@ -12,6 +13,8 @@
 #include "records/person.h"
 
 namespace fh::ui {
+
+class 技能条目;
 
 // The widget's state (展示属性加, add) is the part the level-up and inlay rules write.
 class PersonP : public PersonP显示 {
@@ -39,6 +42,10 @@ class PersonP : public PersonP显示 {
     // The header, then the skill list in `sv`: mode 0 read-only entries, 1 the roster's entries (a
     // roster leader gets change buttons), 2 the faction editor's entries with delete buttons.
     static void 展示技能(PersonP& pp, const Ref<Person>& p, widgets::ScrollView* sv, int mode);
+
+    // Appends p's skill entries to sv as mode chooses (see 展示技能) and lets `fill` write each.
+    static void 填技能(const Ref<Person>& p, widgets::ScrollView* sv, int mode,
+                       const std::function<void(技能条目&, const 技能&)>& fill);
 
     // The grade icon's sprite for a growth rate.
     static const char* 成长图(float 总成长);

@@ -43,25 +43,22 @@ Result<void> 保存(const Ref<PlayerData>& pd) {
     return Ok();
 }
 
-// A button with a picture on its left and a two-line label beside it.
-widgets::Button* 图钮(Widget& parent, const char* name, Color color, float x, widgets::Image** pic) {
-    auto* b = th::按钮(parent, name, "", color, th::字中);
-    th::放(*b, {0, 1}, {x, -14}, {214, 76}, {0, 1});
-    *pic = b->Add<widgets::Image>(std::string(name) + "p");
-    th::放(**pic, {0, 0.5f}, {10, 0}, {56, 56}, {0, 0.5f});
-    (*pic)->set_raycast_target(false);
-    if (widgets::Label* l = b->label()) {
-        l->SetAnchors({0, 0}, {1, 1});
-        l->set_pivot({0, 0.5f});
-        l->set_position({74, 0});
-        l->set_size({-80, 0});
-        l->set_wrap(false);
-        l->set_line_spacing(1.1f);
-    }
-    return b;
-}
-
 }  // namespace
+
+void 新将按钮(const Person& p, widgets::Button* 升级, widgets::Image* 升级p, widgets::Button* 分解,
+              widgets::Image* 分解p) {
+    const int e = 精魂起始 + 将序(p);
+    升级p->set_path(Item规则::GetPic(e));
+    分解p->set_path(Item规则::GetPic(e));
+    bool loaded;
+    const Ref<PlayerData> pd = 工作档案(nullptr, loaded);
+    const int held = pd ? Item::GetNum(e, pd) : 0;
+    if (p.lv < 祖龙数(p) + 基础等级上限)
+        升级->SetText("升级\r\n-" + std::to_string(需要exp(p, 1)) + "/" + std::to_string(held));
+    else
+        升级->SetText("升级\r\n达到上限");
+    分解->SetText("分解\r\n+" + std::to_string(分解exp(p)) + "/" + std::to_string(held));
+}
 
 void 结算Panel::Build(Widget& root) {
     注册开始条目();
@@ -79,8 +76,8 @@ void 结算Panel::Build(Widget& root) {
     th::放(*pp.root, {0, 0}, {10, 42}, {PersonP::kWidth, PersonP::kHeight}, {0, 0});
     sv人 = 展示->Add<widgets::ScrollView>("sv人");
     th::放(*sv人, {0, 0}, {10, 42 + PersonP::kHeight + 8}, {PersonP::kWidth, 136}, {0, 0});
-    升级 = 图钮(*展示, "升级", th::玉, 14, &升级p);
-    分解 = 图钮(*展示, "分解", th::赭, 252, &分解p);
+    升级 = th::图钮(*展示, "升级", th::玉, 14, &升级p);
+    分解 = th::图钮(*展示, "分解", th::赭, 252, &分解p);
 
     // This settlement's rewards and the watch-ad button.
     auto* 奖栏 = th::面板(root, "奖栏", th::墨浅, 6);
@@ -147,17 +144,7 @@ Result<void> 结算Panel::发放() {
 void 结算Panel::展示将() {
     PersonP::展示技能(pp, person0, sv人, 0);
     if (!person0) return;
-    const int e = 精魂起始 + 将序(*person0);
-    升级p->set_path(Item规则::GetPic(e));
-    分解p->set_path(Item规则::GetPic(e));
-    bool loaded;
-    const Ref<PlayerData> pd = 工作档案(nullptr, loaded);
-    const int held = pd ? Item::GetNum(e, pd) : 0;
-    if (person0->lv < 祖龙数(*person0) + 基础等级上限)
-        升级->SetText("升级\r\n-" + std::to_string(需要exp(*person0, 1)) + "/" + std::to_string(held));
-    else
-        升级->SetText("升级\r\n达到上限");
-    分解->SetText("分解\r\n+" + std::to_string(分解exp(*person0)) + "/" + std::to_string(held));
+    新将按钮(*person0, 升级, 升级p, 分解, 分解p);
 }
 
 Result<void> 结算Panel::随机奖励() {

@@ -19,6 +19,11 @@
 
 namespace fh::ui {
 
+// The level-up and decompose buttons of a new leader's box: the essence's picture, "-" cost and "/" held
+// (or "达到上限"), "+" yield and "/" held.
+void 新将按钮(const Person& p, widgets::Button* 升级, widgets::Image* 升级p, widgets::Button* 分解,
+              widgets::Image* 分解p);
+
 class 结算Panel : public BasePanel {
   public:
     static constexpr const char* kName = "结算Panel";

@@ -36,4 +36,21 @@ void 放(widgets::Widget& w, fh::Vec2 anchor, fh::Vec2 position, fh::Vec2 size, 
     w.set_size(size);
 }
 
+widgets::Button* 图钮(widgets::Widget& parent, const char* name, Color color, float x, widgets::Image** pic) {
+    auto* b = 按钮(parent, name, "", color, 字中);
+    放(*b, {0, 1}, {x, -14}, {214, 76}, {0, 1});
+    *pic = b->Add<widgets::Image>(std::string(name) + "p");
+    放(**pic, {0, 0.5f}, {10, 0}, {56, 56}, {0, 0.5f});
+    (*pic)->set_raycast_target(false);
+    if (widgets::Label* l = b->label()) {
+        l->SetAnchors({0, 0}, {1, 1});
+        l->set_pivot({0, 0.5f});
+        l->set_position({74, 0});
+        l->set_size({-80, 0});
+        l->set_wrap(false);
+        l->set_line_spacing(1.1f);
+    }
+    return b;
+}
+
 }  // namespace fh::ui::theme

@@ -37,4 +37,7 @@ widgets::Button* 按钮(widgets::Widget& parent, std::string name, std::string_v
 // Places a widget by one anchor and pivot at an offset (screen pixels, y down), with a size.
 void 放(widgets::Widget& w, fh::Vec2 anchor, fh::Vec2 position, fh::Vec2 size, fh::Vec2 pivot = {0.5f, 0.5f});
 
+// A button with a picture (*pic) on its left and a two-line label beside it, at the bottom of parent.
+widgets::Button* 图钮(widgets::Widget& parent, const char* name, Color color, float x, widgets::Image** pic);
+
 }  // namespace fh::ui::theme

@@ -15,6 +15,7 @@
 #include "records/items.h"
 #include "ui/entries/begin_entries.h"
 #include "ui/mode_panel.h"
+#include "ui/roster_panel.h"
 #include "ui/warehouse_panel.h"
 
 namespace fh::ui::begin_test {
@@ -568,6 +569,7 @@ TEST_F(BeginPanelTest, RecordsAndRosterAreGreyWhileThereIsNothingToShow) {
     p->btn将->Click();
     EXPECT_FALSE(p->FadingOut());
     EXPECT_EQ(UIManager::O().GetPanel<排行Panel>(), nullptr);
+    EXPECT_EQ(UIManager::O().GetPanel<将Panel>(), nullptr);
     // The warehouse opens always.
     p->btn库->Click();
     EXPECT_TRUE(p->FadingOut());
@@ -581,6 +583,12 @@ TEST_F(BeginPanelTest, RecordsAndRosterAreGreyWhileThereIsNothingToShow) {
     p = Open();
     EXPECT_FALSE(IsGrey(p->btnRecord));
     EXPECT_FALSE(IsGrey(p->btn将));
+    p->btn将->Click();
+    EXPECT_TRUE(p->FadingOut());
+    EXPECT_NE(UIManager::O().GetPanel<将Panel>(), nullptr);
+    UIManager::O().Clear();
+    Frames(1);
+    p = Open();
     // The records open the ranking, which then leads back here.
     p->btnRecord->Click();
     EXPECT_TRUE(p->FadingOut());

@@ -5,6 +5,7 @@
 #include "engine/widgets/entry_templates.h"
 #include "game/skills/item_rules.h"
 #include "records/items.h"
+#include "ui/roster_panel.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
 #include "ui/warehouse_panel.h"
@@ -60,7 +61,10 @@ void Item条目::PointerDown(const widgets::PointerEvent& e) {
 }
 
 void Item条目::按下() {
-    if (mode == 1) return;
+    if (mode == 1) {
+        if (auto* r = UIManager::O().GetPanel<将Panel>()) r->镶嵌(id);
+        return;
+    }
     if (auto* w = UIManager::O().GetPanel<仓库Panel>()) w->Update右(id);
 }
 

@@ -6,6 +6,7 @@
 #include "game/skills/skill_pool.h"
 #include "game/skills/skill_text.h"
 #include "ui/person_panel.h"
+#include "ui/roster_panel.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
 
@@ -71,7 +72,9 @@ Vec2 技能条目::PreferredSize() const {
     desc->set_size({-(k标签宽 + 18 + 76), -12});
     更换 = theme::按钮(*this, "更换", "更换", theme::玉, theme::字小);
     theme::放(*更换, {1, 0.5f}, {-6, 0}, {68, 30}, {1, 0.5f});
-    // Picking the skill for a change belongs to the roster screen.
+    更换->on_click.AddListener([this] {
+        if (auto* r = UIManager::O().GetPanel<将Panel>()) r->选技能(jn);
+    });
 }
 
 技能编辑条目::技能编辑条目(std::string name) : 技能条目(std::move(name)) {
@@ -112,9 +115,11 @@ void 技能编辑条目::删除b() {
     theme::放(*xd, {0, 0}, {4, 4}, {20, 20}, {0, 0});
     xd->SetActive(false);
     btnSelf->on_click.AddListener([this] {
-        // Only leader choice (mode 1) acts on a press.
-        if (mode != 1) return;
-        if (auto* panel = UIManager::O().GetPanel<选人Panel>()) panel->UpdatePanel(p);
+        if (mode == 1) {
+            if (auto* panel = UIManager::O().GetPanel<选人Panel>()) panel->UpdatePanel(p);
+        } else if (mode == 0) {
+            if (auto* r = UIManager::O().GetPanel<将Panel>()) r->展示将(p);
+        }
     });
 }
 
