@@ -70,9 +70,12 @@ void 抽奖Panel::Build(Widget& root) {
         t->set_h_align(widgets::HAlign::kCenter);
         t->set_wrap(false);
     }
-    auto* 标 = th::面板(root, "标", th::金, 2);
-    th::放(*标, {0, 0}, {40 + k标记 * k缩放 - 3, 96}, {6, 328}, {0, 0});
-    标->set_raycast_target(false);
+    // The marker above and below the strip, clear of the names.
+    for (float y : {96.f, 402.f}) {
+        auto* 标 = th::面板(root, "标", th::金, 2);
+        th::放(*标, {0, 0}, {40 + k标记 * k缩放 - 4, y}, {8, 22}, {0, 0});
+        标->set_raycast_target(false);
+    }
 
     // The scroll in use, with the buttons that choose it.
     auto* 卷 = th::面板(root, "卷", th::墨浅, 6);

@@ -169,6 +169,8 @@ void 仓库Panel::广告已领(const Ref<PlayerData>& pd) {
 }
 
 void 仓库Panel::Update左(int x, const Ref<PlayerData>& pd0) {
+    // A rebuild after a use or merge keeps the list where the player left it.
+    const float offset = svLeft->scroll_offset();
     svLeft->ClearEntries();
     bool loaded;
     const Ref<PlayerData> pd = 工作档案(pd0, loaded);
@@ -180,6 +182,8 @@ void 仓库Panel::Update左(int x, const Ref<PlayerData>& pd0) {
         e->填(id, 0, n);
         e->选中(id == x);
     }
+    svLeft->RebuildLayout();
+    svLeft->SetScrollOffset(offset);
     Update右(x);
 }
 

@@ -27,8 +27,8 @@ Item条目::Item条目(std::string name) : widgets::Button(std::move(name)) {
     pic = Add<widgets::Image>("pic");
     th::放(*pic, {0, 0.5f}, {8, 0}, {52, 52}, {0, 0.5f});
     pic->set_raycast_target(false);
-    缩写 = th::文字(*pic, "缩写", "", th::字小, th::金);
-    th::放(*缩写, {1, 1}, {2, 2}, {40, 24}, {1, 1});
+    缩写 = th::文字(*pic, "缩写", "", th::字中, th::金);
+    th::放(*缩写, {1, 1}, {6, 6}, {48, 28}, {1, 1});
     缩写->set_h_align(widgets::HAlign::kRight);
     缩写->set_wrap(false);
     名 = th::文字(*this, "名", "", th::字中);
