@@ -33,8 +33,13 @@
 #include "ui/mode_panel.h"
 #include "ui/person_panel.h"
 #include "ui/ranking_panel.h"
+#include "ui/roster_panel.h"
 #include "ui/settlement_panel.h"
+#include "ui/summon_panel.h"
 #include "ui/ui_manager.h"
+#include "ui/warehouse_panel.h"
+#include "ui/entries/item_entries.h"
+#include "records/items.h"
 
 namespace fh::app {
 namespace {
@@ -375,6 +380,114 @@ TEST_F(PlayThrough, AWatchedBattleGoesStraightToTheRankingOfItsMap) {
     Click(ranking->主菜单);
     Frames(30);
     EXPECT_NE(ui::UIManager::O().GetPanel<ui::结算Panel>(), nullptr);
+}
+
+// The profile's screens by input alone: a scroll from the warehouse spent on a quick summon.
+TEST_F(PlayThrough, AScrollFromTheWarehouseBuysOneLeaderInQuickMode) {
+    Start();
+    {
+        auto pd = LoadPlayerData();
+        ASSERT_TRUE(pd && *pd);
+        (*pd)->items = New<SerizlizerDictionary<int, int>>();
+        (*pd)->items->Add(6, 2);
+        (*pd)->items->Add(1, 40);
+        ASSERT_TRUE(SavePlayerData(*pd));
+    }
+    const auto 保底 = *(*LoadPlayerData())->保底;
+    ui::BeginPanel* begin = PastIntro();
+    ASSERT_NE(begin, nullptr);
+    Click(begin->btn库);
+    Frames(30);
+    auto* w = ui::UIManager::O().GetPanel<ui::仓库Panel>();
+    ASSERT_NE(w, nullptr);
+    // The welfare of a first start has added its gifts: the scroll is found by its id.
+    ui::Item条目* scroll = nullptr;
+    for (size_t i = 0; i < w->svLeft->content()->child_count() && !scroll; ++i)
+        if (auto* e = dynamic_cast<ui::Item条目*>(w->svLeft->content()->child(i)); e && e->id == 6) scroll = e;
+    ASSERT_NE(scroll, nullptr);
+    const int held = Item::GetNum(6);
+    Click(scroll);
+    EXPECT_EQ(w->nowID, 6);
+    ASSERT_TRUE(Shown(w->使用));
+    Click(w->使用);
+    Frames(30);
+    auto* s = ui::UIManager::O().GetPanel<ui::抽奖Panel>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(ui::UIManager::O().GetPanel<ui::仓库Panel>(), nullptr);
+    EXPECT_EQ(s->卷轴类, 6);
+    Click(s->快速);
+    ASSERT_TRUE(全局::O && 全局::O->set->快速抽将);
+    Random::Seed(19);
+    Click(s->开始);
+    ASSERT_TRUE(Shown(s->展示));
+    auto after = LoadPlayerData();
+    ASSERT_TRUE(after && *after);
+    EXPECT_EQ((*after)->persons.Count(), 1) << "one leader more";
+    EXPECT_NE(*(*after)->保底, 保底) << "the pity counters moved";
+    EXPECT_EQ(Item::GetNum(6, *after), held - 1);
+    EXPECT_TRUE((*after)->set->快速抽将);
+    Click(s->hide展示);
+    // Esc is the main-menu button.
+    runner_->script().Press(runner_->frame(), Key::Escape);
+    Frames(30);
+    EXPECT_NE(ui::UIManager::O().GetPanel<ui::BeginPanel>(), nullptr);
+    EXPECT_EQ(ui::UIManager::O().GetPanel<ui::抽奖Panel>(), nullptr);
+}
+
+// The roster by input alone: a level-up, a skill change, and the exit that sorts by level.
+TEST_F(PlayThrough, TheRosterLevelsUpChangesASkillAndSortsOnExit) {
+    Start();
+    Random::Seed(19);
+    DateTime second;
+    {
+        auto pd = LoadPlayerData();
+        ASSERT_TRUE(pd && *pd);
+        for (int k : {3, 1}) {
+            Ref<Person> p = GetPerson(k, 6);
+            (*pd)->persons->push_back(p);
+        }
+        second = (*pd)->persons->at(1)->id;
+        (void)Item::Add(*pd, {精魂起始 + 1, 2000});
+        ASSERT_TRUE(SavePlayerData(*pd));
+    }
+    ui::BeginPanel* begin = PastIntro();
+    ASSERT_NE(begin, nullptr);
+    Click(begin->btn将);
+    Frames(30);
+    auto* r = ui::UIManager::O().GetPanel<ui::将Panel>();
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->svLeft->content()->child_count(), 2u);
+    auto* entry = dynamic_cast<ui::领袖条目*>(r->svLeft->content()->child(1));
+    ASSERT_NE(entry, nullptr);
+    Click(entry);
+    ASSERT_EQ(r->当前p->id, second);
+    Click(r->升级);
+    EXPECT_EQ(r->当前p->lv, 2);
+    EXPECT_TRUE(r->升级b);
+    // A skill that is not the leader's own exclusive one.
+    ui::技能条目1* pick = nullptr;
+    widgets::Widget* list = r->svRight->content();
+    for (size_t i = 0; i < list->child_count() && !pick; ++i)
+        if (auto* e = dynamic_cast<ui::技能条目1*>(list->child(i)); e && e->jn && e->jn->id < 20000) pick = e;
+    ASSERT_NE(pick, nullptr);
+    const Ref<技能> old = pick->jn;
+    Click(pick->更换);
+    ASSERT_EQ(r->当前jn, old);
+    const int cost = r->更换花费();
+    const int before = Item::GetNum(精魂起始 + 1);
+    Click(r->更换技能);
+    EXPECT_EQ(Item::GetNum(精魂起始 + 1), before - cost);
+    auto mid = LoadPlayerData();
+    Ref<Person> stored = 存档领袖(**mid, second);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_GE(Get技能lv(*stored), stored->lv + 2);
+    Click(r->退出);
+    Frames(30);
+    EXPECT_NE(ui::UIManager::O().GetPanel<ui::BeginPanel>(), nullptr);
+    auto after = LoadPlayerData();
+    ASSERT_TRUE(after && *after);
+    ASSERT_EQ((*after)->persons.Count(), 2);
+    EXPECT_EQ((*after)->persons->at(0)->id, second) << "the levelled leader first";
 }
 
 }  // namespace
