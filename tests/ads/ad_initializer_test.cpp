@@ -133,7 +133,7 @@ TEST_F(AdInitializerTest, AnAgreementIsStoredAndARefusalRemembered) {
     EXPECT_EQ(sdk->starts, 1);
 
     AdInitializer::WithdrawConsent();
-    EXPECT_EQ(Prefs::GetInt("PrivacyAgreed"), 1 - 1);
+    EXPECT_EQ(Prefs::GetInt("PrivacyAgreed", -1), 0);
     EXPECT_TRUE(sdk->stopped);
     RewardAdManager::Instance()->LoadRewardAd();
     EXPECT_FALSE(RewardAdManager::Instance()->_isRewardAdLoading);
