@@ -37,7 +37,7 @@ bool 可见(const Widget* w) {
 // A seal slot ("UI/工具/宝石"): an image with a button and a label.
 widgets::Button* 宝石槽(Widget& parent, int i) {
     constexpr int 每行 = 5;
-    auto* b = th::按钮(parent, "宝石" + std::to_string(i), "", th::墨, th::字中);
+    auto* b = th::按钮(parent, "宝石" + std::to_string(i), "", th::墨, th::字大);
     th::放(*b, {0, 0}, {static_cast<float>(i % 每行) * 88 + 8, static_cast<float>(i / 每行) * 88 + 8}, {76, 76},
            {0, 0});
     b->set_rounding(38);
@@ -383,8 +383,9 @@ void 将Panel::Update宝石() {
             slot->SetText(阶数字(id));
             if (widgets::Label* l = slot->label()) l->set_color(th::墨);
         } else {
-            slot->set_tint(th::墨浅);
+            slot->set_tint(th::墨);
             slot->SetText("+");
+            if (widgets::Label* l = slot->label()) l->set_color(th::金);
             slot->on_click.Bind([this] { RePanel左(true); });
         }
     }

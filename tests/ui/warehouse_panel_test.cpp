@@ -259,6 +259,20 @@ TEST_F(WarehouseTest, TheTenthAdOfTheDayReachesTheLimitAndTheNextDayStartsAgain)
     EXPECT_EQ(w->adM->冷却->text(), "冷却179秒");
 }
 
+TEST_F(WarehouseTest, ANewDayLiftsTheLimitOnFocusWithTheStoredCount) {
+    auto pd = 档案();
+    pd->todayAd = 10;
+    pd->lastAd2 = Clock::Now().AddSeconds(-3600);
+    存档(pd);
+    auto* w = 打开();
+    EXPECT_TRUE(w->adM->fb);
+    Clock::AdvanceFixed(24 * 3600);
+    b_->scene().SendFocus(true);
+    EXPECT_FALSE(w->adM->fb);
+    EXPECT_EQ(w->adM->冷却->text(), "剩余0/10") << "the count of the day before, until the screen reopens";
+    EXPECT_EQ(档案()->todayAd, 10) << "nothing saved";
+}
+
 TEST_F(WarehouseTest, TheOfferOutlivesTheScreenAndANewCareerIsOfferedSmallBatches) {
     std::set<int> kinds;
     for (int seed = 0; seed < 30; ++seed) {
