@@ -188,6 +188,8 @@ void 全局::清除() {
     for (兵* b : listB)
         if (b && !b->destroyed()) Destroy(&b->gameObject());
     listB.clear();
+    // Troops already dying are out of listB but still hold their cities: they go with the battle too.
+    清空子物体(兵表);
 }
 
 void 全局::结算() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "engine/core/random.h"
@@ -201,6 +202,73 @@ TEST(BattleSave, UnknownCityIdsAreDropped) {
     EXPECT_EQ(o.listB[0]->目标, nullptr);
     EXPECT_EQ(o.listB[0]->出发, nullptr);
     b.帧(60);  // a troop without cities does not crash the battle
+}
+
+// A troop hit to death leaves listB at once and its object 0.45 s later: a load in between must take it
+// with the old battle, or it reads the old map's freed cities (caught by the sanitizer build).
+TEST(BattleSave, ATroopDyingAtTheLoadGoesWithTheOldBattle) {
+    试验战场 b;
+    布局(b);
+    auto& o = b.o();
+    const size_t troops = o.listB.size();
+    兵* dying = o.listB[0];
+    ASSERT_NE(dying->目标, nullptr);
+    ComponentRef<兵> ref(dying);
+    dying->DieXby(nullptr, 0);
+    ASSERT_TRUE(dying->S->dying);
+    ASSERT_EQ(o.listB.size(), troops - 1);
+    ASSERT_TRUE(存档::Save(o));
+    ASSERT_TRUE(存档::Load(o));
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(o.listB.size(), troops - 1);
+    b.帧(1);
+    EXPECT_EQ(o.兵表->childCount(), o.listB.size());
+    b.帧(60);  // the troops of the loaded battle march on to the new cities
+}
+
+TEST(BattleSave, PlayerAndOwnersMustNameAFactionOfTheSave) {
+    试验战场 b;
+    布局(b);
+    auto& o = b.o();
+    ASSERT_TRUE(存档::Save(o));
+    const int n = o.listGx.Count();
+    struct Case {
+        const char* name;
+        int player, owner, troopOwner;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"last faction", n - 1, n - 1, n - 1, ""},
+        {"observer", 0, 0, 0, ""},
+        {"player one past the last", n, 1, 1, "存档的玩家势力不存在"},
+        {"negative player", -1, 1, 1, "存档的玩家势力不存在"},
+        {"city owner one past the last", 1, n, 1, "存档的城市属于不存在的势力"},
+        {"city owner the lowest int", 1, std::numeric_limits<int>::min(), 1, "存档的城市属于不存在的势力"},
+        {"troop owner one past the last", 1, 1, n, "存档的部队属于不存在的势力"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Ref<SaveGame> sg = 读存档();
+        sg->player = k.player;
+        (*sg->listC)[0]->所属 = k.owner;
+        (*sg->listB)[0]->所属 = k.troopOwner;
+        EXPECT_EQ(存档::结构错误(*sg), k.why);
+    }
+}
+
+TEST(BattleSave, FiveTroopKindsMetAreWidenedToSixSoKindFiveCounts) {
+    试验战场 b;
+    auto& o = b.o();
+    ASSERT_TRUE(存档::Save(o));
+    Ref<SaveGame> sg = 读存档();
+    ASSERT_TRUE(sg->mode);
+    sg->mode->禁止兵种 = false;
+    (*sg->listGx)[1]->迎敌 = List<int>::New({1, 2, 3, 4, 5});
+    (*sg->listGx)[2]->迎敌 = List<int>::New({1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(BinaryDataMgr::Instance().Save(sg, SaveGame::kSlot));
+    ASSERT_TRUE(存档::Load(o));
+    EXPECT_EQ(*o.Gx(1)->迎敌, (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(*o.Gx(2)->迎敌, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST(BattleSave, EndedBattleOrFactionChoiceIsNotSaved) {
