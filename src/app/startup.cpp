@@ -40,6 +40,9 @@ Result<void> DataFolders(const Options& o) {
     if (auto r = EnsureDir(dir); !r) return Err("无法创建数据文件夹 " + PathText(dir) + ": " + r.message());
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return Err("数据文件夹不是文件夹: " + PathText(dir));
+    // What a killed save left behind; the files it was writing are whole, old or new.
+    if (const int n = RemoveStaleTemporaryFiles(dir); n > 0)
+        Log::Info("已删除 " + std::to_string(n) + " 个中断写入留下的临时文件");
     fs::path pkg = PackageDataDir();
     if (!fs::is_directory(pkg, ec)) Log::Once("startup.nodata", "找不到游戏数据文件夹: " + PathText(pkg));
     return Ok();

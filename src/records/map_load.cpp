@@ -38,12 +38,18 @@ Result<void> Copy战役(std::string_view nameX) {
 
 Result<Ref<战役>> Load战役文件(int id) {
     const std::string nameX = std::to_string(id);
-    (void)Copy战役(nameX);  // a failed copy is logged; an earlier copy may still serve
+    // A failed copy is logged; an earlier copy may still serve.
+    auto copied = Copy战役(nameX);
     auto loaded = BinaryDataMgr::Instance().Load<战役>(std::string(k地图目录) + nameX);
     if (!loaded) return Err("地图 " + nameX + " 无法读取：" + loaded.message(), loaded.code());
-    if (!*loaded)
+    if (!*loaded) {
+        // The packaged map may be there and only its copy could not be written: say so.
+        if (!copied && copied.code() != ErrorCode::missing)
+            return Err("地图 " + nameX + " 无法复制到 " + 地图副本路径(nameX).string() + "：" + copied.message(),
+                       copied.code());
         return Err("找不到地图 " + nameX + "（" + 地图包路径(nameX).string() + " 不存在或不是地图）",
                    ErrorCode::missing);
+    }
     return std::move(loaded).value();
 }
 

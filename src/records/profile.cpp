@@ -41,15 +41,6 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
-// Cuts `s` to at most `n` bytes without splitting a UTF-8 sequence.
-std::string CutUtf8(std::string s, size_t n) {
-    if (s.size() <= n) return s;
-    size_t end = n;
-    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
-    s.resize(end);
-    return s;
-}
-
 // Keeps `bytes` (the current profile file) under a free name made from `base`, trying a plain second
 // name when the first write fails. The path written, or why neither could be written.
 Result<fs::path> KeepBytes(std::string_view bytes, std::string_view base) {
@@ -157,13 +148,17 @@ Result<void> PlayerData::CheckAndLoadPlayerData() {
     auto pd = LoadPlayerData();
     if (!pd || (!*pd && FileExists(BinaryDataMgr::PathOf(kFile)))) {
         // Unreadable, damaged, or not a profile at all: keep its bytes and start afresh.
+        // Each line says what has happened by then, not what is about to.
         std::string why = pd ? "文件中不是玩家档案" : pd.message();
-        Log::Error("玩家档案无法读取，已另存并新建档案：" + why);
+        Log::Error("玩家档案无法读取：" + why);
         auto kept = KeepCurrentProfile("PlayerData-损坏");
         if (!kept) return kept.error();
         if (!kept->empty()) Log::Info("旧档案已另存为 " + kept->string());
         auto fresh = CreateNewPlayerData();
         if (!fresh) return fresh.error();
+        Log::Info("已新建玩家档案");
+        if (!kept->empty())
+            StartupNotice() = "玩家档案已损坏，旧档案已另存为 " + kept->filename().string() + "，并新建了档案";
         return Ok();
     }
     if (!*pd) {
@@ -225,6 +220,7 @@ Result<bool> PlayerData::更新130() {
 }
 
 Result<ProfileStart> ProfileStartup() {
+    StartupNotice().clear();
     if (auto r = PlayerData::CheckAndLoadPlayerData(); !r) return r.error();
     auto pd = LoadPlayerData();
     if (!pd) return Err("玩家档案无法读取：" + pd.message(), pd.code());
@@ -240,6 +236,11 @@ Result<ProfileStart> ProfileStartup() {
     out.set = out.profile->set;
     out.set->倍速级 = 2;
     return out;
+}
+
+std::string& StartupNotice() {
+    static std::string notice;
+    return notice;
 }
 
 Ref<SetData>& StartupSettings() {

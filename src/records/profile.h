@@ -39,6 +39,9 @@ Result<ProfileStart> ProfileStartup();
 Result<void> ProfileStartupStep();
 // The settings taken by the last start-up; null before it ran.
 Ref<SetData>& StartupSettings();
+// What the start screen tells the player about the last start-up's profile (a damaged profile set
+// aside and replaced); empty when there is nothing to tell. The screen clears it once shown.
+std::string& StartupNotice();
 
 // Test seam: the write used when a profile is set aside (default WriteFileAtomic).
 void SetSetAsideWriterForTest(std::function<Result<void>(const fs::path&, std::string_view)> writer);

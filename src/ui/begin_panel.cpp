@@ -323,6 +323,12 @@ void BeginPanel::ShowMe() {
     福利窗口->SetActive(false);
     公告窗口->SetActive(false);
     开场位置(0);
+    // A damaged profile set aside at start-up: the player hears of it here, once.
+    if (std::string& notice = StartupNotice(); !notice.empty()) {
+        // Slower than a button's notice: this one must be read.
+        if (上升变淡* n = 上升变淡::Show(notice, k红字)) n->f = 0.1f;
+        notice.clear();
+    }
 }
 
 void BeginPanel::Init() {

@@ -2,8 +2,14 @@
 
 #include "records/profile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
 #include <regex>
 
 #include "records/battle_records.h"
@@ -172,6 +178,7 @@ TEST_F(Profile, NoSafePlaceForTheOldProfileStopsStartUp) {
     const std::string before = Slurp(FileIn("PlayerData"));
     SetSetAsideWriterForTest(
         [](const fs::path&, std::string_view) -> Result<void> { return Err("磁盘已满"); });
+    Log::Capture log;
     auto r = PlayerData::CheckAndLoadPlayerData();
     ASSERT_FALSE(r);
     EXPECT_NE(r.message().find("不能启动"), std::string::npos) << r.message();
@@ -180,6 +187,56 @@ TEST_F(Profile, NoSafePlaceForTheOldProfileStopsStartUp) {
     auto s = ProfileStartup();
     EXPECT_FALSE(s);
     EXPECT_EQ(Slurp(FileIn("PlayerData")), before);
+    // Nothing was set aside or made, and no line says so.
+    EXPECT_FALSE(log.Contains("已另存")) << ::testing::PrintToString(log.texts());
+    EXPECT_FALSE(log.Contains("新建"));
+    EXPECT_TRUE(StartupNotice().empty());
+}
+
+TEST_F(Profile, ADamagedProfileThatCannotBeSetAsideLogsOnlyWhatHappened) {
+    const std::string damaged = Fixture("sample-playerdata-used.bin").substr(0, 700);
+    Put(FileIn("PlayerData"), damaged);
+    SetSetAsideWriterForTest(
+        [](const fs::path&, std::string_view) -> Result<void> { return Err("磁盘已满"); });
+    Log::Capture log;
+    auto s = ProfileStartup();
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.message().find("无法保留旧档案"), std::string::npos) << s.message();
+    EXPECT_TRUE(log.Contains("玩家档案无法读取"));
+    EXPECT_FALSE(log.Contains("已另存")) << ::testing::PrintToString(log.texts());
+    EXPECT_FALSE(log.Contains("新建"));
+    EXPECT_EQ(Slurp(FileIn("PlayerData")), damaged);
+    EXPECT_TRUE(StartupNotice().empty());
+}
+
+// A FIFO in a file's place is refused at once, as a folder would be, and left as it is.
+TEST_F(Profile, AFifoInPlaceOfTheProfileOrTheSaveDoesNotHang) {
+    struct Case {
+        const char* file;
+        std::function<bool()> run;  // whether the step failed
+    };
+    const Case cases[] = {
+        {PlayerData::kFile, [] { return !ProfileStartup(); }},
+        {SaveGame::kSlot, [] { return !BinaryDataMgr::Instance().Load<SaveGame>(SaveGame::kSlot); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        if (std::string(k.file) == SaveGame::kSlot) {
+            ASSERT_TRUE(ProfileStartup());
+        }
+        const fs::path fifo = FileIn(k.file);
+        fs::create_directories(DataDir());
+        fs::remove(fifo);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        auto step = std::async(std::launch::async, k.run);
+        if (step.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            if (const int w = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); w >= 0) ::close(w);
+            FAIL() << "waited on a FIFO";
+        }
+        EXPECT_TRUE(step.get());
+        EXPECT_TRUE(fs::is_fifo(fifo));
+        fs::remove(fifo);
+    }
 }
 
 TEST_F(Profile, DamagedProfileIsSetAsideAndReplaced) {
@@ -189,7 +246,10 @@ TEST_F(Profile, DamagedProfileIsSetAsideAndReplaced) {
     auto s = ProfileStartup();
     ASSERT_TRUE(s) << s.message();
     EXPECT_TRUE(log.Contains("玩家档案无法读取"));
+    EXPECT_TRUE(log.Contains("已新建玩家档案"));
     EXPECT_EQ(Slurp(FileIn("PlayerData-损坏")), damaged);
+    // The start screen tells the player, naming the kept file.
+    EXPECT_NE(StartupNotice().find("PlayerData-损坏.qbxw"), std::string::npos) << StartupNotice();
     ASSERT_TRUE(s->profile && s->set);
     EXPECT_EQ(s->profile->id, Device::UniqueIdentifier());
     EXPECT_EQ(Stored()->生涯->更新版本, 1307);

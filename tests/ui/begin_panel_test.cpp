@@ -15,6 +15,7 @@
 #include "records/items.h"
 #include "ui/entries/begin_entries.h"
 #include "ui/mode_panel.h"
+#include "ui/notices.h"
 #include "ui/roster_panel.h"
 #include "ui/warehouse_panel.h"
 
@@ -301,6 +302,22 @@ TEST_F(BeginPanelTest, ADoublePressOfNewGameStartsOnce) {
 }
 
 // ---------------------------------------------------------------- intro and notes
+
+TEST_F(BeginPanelTest, ADamagedProfileSetAsideAtStartUpIsToldOnceOnTheStartScreen) {
+    ASSERT_TRUE(BinaryDataMgr::Instance().SaveBytes("这不是档案", PlayerData::kFile));
+    ASSERT_TRUE(ProfileStartupStep());
+    const std::string told = StartupNotice();
+    EXPECT_NE(told.find("PlayerData-损坏.qbxw"), std::string::npos) << told;
+    Open();
+    EXPECT_NE(NoticeLabel(通知层(), told), nullptr);
+    EXPECT_TRUE(StartupNotice().empty());
+    // Opened again (back from another screen): not told twice.
+    UIManager::O().HidePanel<BeginPanel>(false);
+    Frames(600);
+    EXPECT_EQ(NoticeLabel(通知层(), told), nullptr);
+    Open();
+    EXPECT_EQ(NoticeLabel(通知层(), told), nullptr);
+}
 
 TEST_F(BeginPanelTest, TheIntroRisesFromBelowAndShrinksTheTitleInTwoSeconds) {
     BeginPanel* p = UIManager::O().ShowPanel<BeginPanel>();

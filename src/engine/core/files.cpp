@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +44,31 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr size_t kNameMax = 255;  // bytes in one file name on the usual file systems
+
+// "." + the target's name (cut so the whole stays a legal name) + ".tmp-PID-N".
+std::string TempName(const fs::path& path) {
+    const std::string tail = std::string(kTempMark) + std::to_string(::getpid()) + "-" +
+                             std::to_string(gTempCounter.fetch_add(1));
+    return "." + CutUtf8(path.filename().string(), kNameMax - 1 - tail.size()) + tail;
+}
+
+// The process id in a temporary file name of ours, or 0 when `name` is not one.
+pid_t TempOwner(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.') return 0;
+    const size_t mark = name.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark == 0) return 0;
+    std::string_view rest = name.substr(mark + kTempMark.size());
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return 0;
+    auto digits = [](std::string_view d) {
+        return !d.empty() && std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9) return 0;
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
 fs::path ExecutableDir() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -50,6 +76,14 @@ fs::path ExecutableDir() {
 }
 
 }  // namespace
+
+std::string CutUtf8(std::string s, size_t n) {
+    if (s.size() <= n) return s;
+    size_t end = n;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+    s.resize(end);
+    return s;
+}
 
 fs::path PrivateDataDir() {
     std::lock_guard lock(gDirsMu);
@@ -101,8 +135,7 @@ Result<void> EnsureDir(const fs::path& dir) {
 
 Result<void> WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const fs::path tmp = dir / ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                                std::to_string(gTempCounter.fetch_add(1)));
+    const fs::path tmp = dir / TempName(path);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return Err("写入文件失败：" + Quote(path) + "（" + Reason(errno) + "）");
 
@@ -140,7 +173,8 @@ Result<void> WriteFileAtomic(const fs::path& path, std::string_view bytes) {
 }
 
 Result<std::string> ReadFile(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without blocking: a FIFO or a device in a file's place must not stop the game.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const int err = errno;
         if (err == ENOENT || err == ENOTDIR) return Err("不存在" + Quote(path), ErrorCode::missing);
@@ -151,6 +185,7 @@ Result<std::string> ReadFile(const fs::path& path) {
         ::close(fd);
         return Err("读取文件失败：" + Quote(path) + "（不是普通文件）", ErrorCode::unreadable);
     }
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     std::string out;
     out.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
@@ -194,6 +229,23 @@ std::vector<std::string> ListFiles(const fs::path& dir) {
         if (it->is_regular_file(ec)) out.push_back(it->path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
+}
+
+int RemoveStaleTemporaryFiles(const fs::path& dir) {
+    int removed = 0;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        // The game's folders are shallow; a data folder pointed at a big tree is not searched through.
+        if (it.depth() >= 3) it.disable_recursion_pending();
+        std::error_code fe;
+        if (!it->is_regular_file(fe) || it->is_symlink(fe)) continue;
+        const pid_t owner = TempOwner(it->path().filename().string());
+        // A writer still running (another copy of the game) keeps its file.
+        if (owner <= 0 || owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        if (fs::remove(it->path(), fe)) ++removed;
+    }
+    return removed;
 }
 
 void SimulateCrashInNextWrite(int64_t bytes) {
