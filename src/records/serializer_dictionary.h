@@ -65,7 +65,7 @@ class SerizlizerDictionary {
         int i = Find(k);
         if (i >= 0) {
             slots_[i].value = std::move(v);
-            ++version_;
+            Bump();
         } else {
             Insert(k, std::move(v));
         }
@@ -80,7 +80,7 @@ class SerizlizerDictionary {
         slots_[i].nextFree = freeList_;
         freeList_ = i;
         ++freeCount_;
-        ++version_;
+        Bump();
         return true;
     }
     void Clear() {
@@ -90,7 +90,7 @@ class SerizlizerDictionary {
             count_ = 0;
             freeList_ = -1;
             freeCount_ = 0;
-            ++version_;
+            Bump();
         }
     }
     // Pointer to the value, or null when the key is absent.
@@ -155,6 +155,8 @@ class SerizlizerDictionary {
 
     static constexpr bool kIndexed = detail::HashableKey<K>;
 
+    // The counter wraps as the class library's does; a stored counter may stand at the top already.
+    void Bump() { version_ = static_cast<int>(static_cast<unsigned>(version_) + 1u); }
     int Find(const K& k) const {
         if constexpr (kIndexed) {
             auto it = index_.find(k);
@@ -184,7 +186,7 @@ class SerizlizerDictionary {
         slots_[i].used = true;
         if constexpr (kIndexed) index_.emplace(k, i);
         slots_[i].nextFree = -1;
-        ++version_;
+        Bump();
     }
     // The class library's prime sizes for its hash tables.
     static int NextPrime(int min) {

@@ -112,6 +112,12 @@ int Tool::SaturateToInt(int64_t v) {
     return static_cast<int>(v);
 }
 
+int64_t Tool::SaturatingAdd(int64_t a, int64_t b) {
+    int64_t r;
+    if (!__builtin_add_overflow(a, b, &r)) return r;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 int Tool::RandomRound(float number) {
     return RandomRound(number, Random::rng());
 }

@@ -55,6 +55,10 @@ class Tool {
     // Float to int: truncated toward zero, saturated at the int range, NaN gives 0.
     static int SaturateToInt(double v);
     static int SaturateToInt(int64_t v);
+    // a + b held at the ends of the range instead of overflowing (hostile saves hold any value).
+    static int64_t SaturatingAdd(int64_t a, int64_t b);
+    static int SaturatingAdd(int a, int b) { return SaturateToInt(static_cast<int64_t>(a) + b); }
+    static int SaturatingSub(int a, int b) { return SaturateToInt(static_cast<int64_t>(a) - b); }
 };
 
 }  // namespace fh

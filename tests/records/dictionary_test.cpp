@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "records/serializer_dictionary.h"
 #include "records/xml_store.h"
 
@@ -64,6 +66,17 @@ TEST(SerizlizerDictionary, SortKeepsValuesWithTheirKeys) {
     EXPECT_EQ(e[0].second, "一");
     EXPECT_TRUE(e[1].second.null());
     EXPECT_EQ(e[2].second, "三");
+}
+
+TEST(SerizlizerDictionary, AChangeCounterStoredAtTheTopWrapsAsTheClassLibrarys) {
+    IntDict d = Make({1, 2});
+    d.SetVersion(std::numeric_limits<int>::max());
+    d.Set(1, 5);
+    EXPECT_EQ(d.Version(), std::numeric_limits<int>::min());
+    d.Remove(2);
+    d.Add(3, 30);
+    d.Clear();
+    EXPECT_EQ(d.Version(), std::numeric_limits<int>::min() + 3);
 }
 
 TEST(SerizlizerDictionaryXml, WriteOfAnEmptyDictionaryWritesNothing) {

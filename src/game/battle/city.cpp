@@ -64,7 +64,8 @@ void 城::Update(float dt) {
     全局* o = 全局::O;
     if (!o || !o->gaming || !S) return;
     if (S->新进兵力 >= 1) S->新进t += dt;
-    if (S->新进t > 1) {
+    // A saved timer that is not a number would hold the newcomers in the city for good.
+    if (S->新进t > 1 || !std::isfinite(S->新进t)) {
         S->新进兵力 = 0;
         S->新进t = 0;
     }

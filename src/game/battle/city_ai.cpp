@@ -417,7 +417,7 @@ void Ai建筑处理(城& c) {
 void 决策(城& c, float dt) {
     城Data& s = *c.S;
     s.出兵冷却ai += dt;
-    int yj = s.兵力 - s.新进兵力;
+    int yj = Tool::SaturatingSub(s.兵力, s.新进兵力);
     if (s.出兵冷却ai > 1) {
         if (yj >= s.实际max && yj >= 1) {
             if (s.毒圈警报) {
@@ -451,7 +451,7 @@ void 决策3(城& c, float dt) {
     const 国* row = o ? o->G(s.所属) : nullptr;
     if (!g || !row) return;
     s.出兵冷却ai += dt;
-    const int yj = s.兵力 - s.新进兵力;
+    const int yj = Tool::SaturatingSub(s.兵力, s.新进兵力);
     if (yj < 500 || s.出兵冷却ai <= static_cast<float>(row->狂热)) return;
     const int T = 期望守军3(c, g, g->城数 >= g->max);
     if (s.兵力 < T + 500)

@@ -119,7 +119,7 @@ void 城::定时路线(float dt) {
         return;
     }
     const int reserve = Tool::SaturateToInt(static_cast<double>(S->最低守军) * S->实际max + 0.5);
-    const int available = S->兵力 - S->新进兵力;
+    const int available = Tool::SaturatingSub(S->兵力, S->新进兵力);
     const bool due = S->出兵间隔t > S->出兵间隔 || (S->出兵间隔t > 1 && available >= S->实际max);
     if (!due) {
         S->出兵间隔t += dt;

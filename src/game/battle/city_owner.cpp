@@ -57,10 +57,10 @@ void 城::变更所属(int 所属) {
     }
 
     if (所属 != 0) {
-        gn->攻破 += 1;
+        gn->攻破 = Tool::SaturatingAdd(gn->攻破, 1);
         if (old != 0) {
             go->凶手id = 所属;
-            go->沦陷 += 1;
+            go->沦陷 = Tool::SaturatingAdd(go->沦陷, 1);
         }
     }
     if (o->music1 && o->player != 0) {

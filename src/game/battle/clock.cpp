@@ -135,7 +135,7 @@ void 全局::金change(int64_t x, int id, bool 显示) {
     if (id <= 0) id = player;
     国x* g = Gx(id);
     if (!g) return;
-    g->金 += x;
+    g->金 = Tool::SaturatingAdd(g->金, x);
     if (显示 && id == player) hudcall::金label("金 " + Tool::显示(g->金));
 }
 
@@ -230,7 +230,7 @@ std::string 全局::Get时间() const {
         case 1:
             return "第" + std::to_string(s / 5 + 1) + "月";
         default:
-            return std::to_string((当前战役 ? 当前战役->起始时间 : 0) + s / 60) + "年" +
+            return std::to_string(static_cast<int64_t>(当前战役 ? 当前战役->起始时间 : 0) + s / 60) + "年" +
                    std::to_string(s % 60 / 5 + 1) + "月";
     }
 }

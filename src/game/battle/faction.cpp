@@ -33,6 +33,11 @@ int 属性值(const 国x& g, int n) {
     return (*g.p->属性)[static_cast<size_t>(n)];
 }
 
+// Attributes 2 and 3 together; a saved leader may hold any value, so the sum is taken wide.
+float 属性和23(const 国x& g) {
+    return static_cast<float>(static_cast<int64_t>(属性值(g, 2)) + 属性值(g, 3));
+}
+
 }  // namespace
 
 void Long重置(国x& g) {
@@ -53,13 +58,13 @@ void Load初始化(国x& g) {
 }
 
 void 国x::AddKill(int64_t x, int did) {
-    kill += x;
+    kill = Tool::SaturatingAdd(kill, x);
     if (战役模式() == 3 && did != 0 && id == 玩家() && 全局::O && 全局::O->jc)
-        全局::O->jc->胜利进度b = Tool::SaturateToInt(static_cast<int64_t>(全局::O->jc->胜利进度b) + x);
+        全局::O->jc->胜利进度b = Tool::SaturateToInt(Tool::SaturatingAdd(static_cast<int64_t>(全局::O->jc->胜利进度b), x));
 }
 
 void 国x::AddDead(int64_t a) {
-    dead += a;
+    dead = Tool::SaturatingAdd(dead, a);
     const int64_t d = static_cast<int64_t>(征兵) * 12 + 2000;
     if (d != 0) 烈度 += static_cast<float>(a) / static_cast<float>(d);
 }
@@ -100,10 +105,10 @@ float 国x::属性x(int n, bool 加成) const {
     if (g.id == player) {
         base = static_cast<float>(属性值(g, n));
     } else if (全局::O && 全局::O->is同盟(g.id, player)) {
-        if (n == 2) return 难度系数 * static_cast<float>(属性值(g, 2) + 属性值(g, 3));
+        if (n == 2) return 难度系数 * 属性和23(g);
         base = 难度系数 * static_cast<float>(属性值(g, n));
     } else {
-        if (n == 2) return static_cast<float>(属性值(g, 2) + 属性值(g, 3));
+        if (n == 2) return 属性和23(g);
         base = static_cast<float>(属性值(g, n));
     }
     if (!g.p || !g.p->sxb) return base;

@@ -97,7 +97,7 @@ void 兵::攻城处理(城* c) {
 
         if (!O->mode->禁止兵种 && T.S->兵种 >= 0 && T.S->兵种 < static_cast<int>(O->listBZ.size())) {
             const 兵种& t = O->listBZ[static_cast<size_t>(T.S->兵种)];
-            const float adv = t.优势 * static_cast<float>(n - m) / static_cast<float>(std::max(m, 1));
+            const float adv = t.优势 * static_cast<float>(int64_t{n} - m) / static_cast<float>(std::max(m, 1));
             b *= t.攻城 * (adv >= 0 ? std::min(adv, t.优势max) + 1 : 1.f);
         }
         const double e = std::max(b, 0.01f);
@@ -123,7 +123,8 @@ void 兵::攻城处理(城* c) {
             troop_detail::显示损失比(攻方, 守方, aLoss, dLoss, 攻暴, 守暴,
                                      (c->position() + T.position()) * 0.5f);
             if (!O->mode->禁止兵种 && gD->迎敌 && T.S->兵种 >= 0 && T.S->兵种 < gD->迎敌.Count())
-                (*gD->迎敌)[static_cast<size_t>(T.S->兵种)] += n;
+                (*gD->迎敌)[static_cast<size_t>(T.S->兵种)] =
+                    Tool::SaturatingAdd((*gD->迎敌)[static_cast<size_t>(T.S->兵种)], n);
         };
 
         if (h < 1) {
@@ -131,12 +132,12 @@ void 兵::攻城处理(城* c) {
             记损(n, q);
             加荒废(C, S0(效果码::造成荒废, 攻方, 守方) + 1, q, 20000, 5);
             C.荒废t = -5;
-            C.城防 -= Tool::SaturateToInt(h * a);
-            C.兵力 = 加(m - q, static_cast<double>(S0(效果码::胜后回复, 守方, 攻方)) * q +
+            C.城防 = Tool::SaturatingSub(C.城防, Tool::SaturateToInt(h * a));
+            C.兵力 = 加(Tool::SaturatingSub(m, q), static_cast<double>(S0(效果码::胜后回复, 守方, 攻方)) * q +
                                    static_cast<double>(S0(效果码::胜后吸收, 守方, 攻方)) * n);
             if (领A) gA->王血 = 0;
             if (都D) {
-                gD->王血 -= Tool::SaturateToInt(h * gD->王血);
+                gD->王血 = Tool::SaturatingSub(gD->王血, Tool::SaturateToInt(h * gD->王血));
                 c->王血变();
             }
         } else {
@@ -152,9 +153,9 @@ void 兵::攻城处理(城* c) {
                     pop = std::max(std::min({C.人口 - 1000, C.人口 / 2, Tool::SaturateToInt((*L)[1])}), 0);
                 c->逃(std::max(std::min(m, Tool::SaturateToInt((*L)[0])), 0), pop);
             }
-            if (gA->行在 == T.S->id) gA->王血 -= Tool::SaturateToInt(gA->王血 / h);
+            if (gA->行在 == T.S->id) gA->王血 = Tool::SaturatingSub(gA->王血, Tool::SaturateToInt(gA->王血 / h));
             if (都D) gD->王血 = 0;
-            C.兵力 = C.新进兵力 = n - r;
+            C.兵力 = C.新进兵力 = Tool::SaturatingSub(n, r);
             C.新进t = 0;
             C.兵力 = 加(C.兵力, static_cast<double>(S0(效果码::胜后吸收, 攻方, 守方)) * m +
                                     static_cast<double>(S0(效果码::胜后回复, 攻方, 守方)) * r);

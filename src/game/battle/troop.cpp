@@ -18,7 +18,8 @@ void troop_detail::关闭碰撞(兵& b) {
 }
 
 void 兵::Awake() {
-    if (全局::O) S->id = ++全局::O->jc->maxId;
+    // A saved counter may stand at the top of the range; it stays there instead of overflowing.
+    if (全局::O) S->id = 全局::O->jc->maxId = Tool::SaturatingAdd(全局::O->jc->maxId, 1);
 }
 
 void 兵::Start() {

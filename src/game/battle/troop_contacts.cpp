@@ -134,8 +134,8 @@ void 兵::对城碰撞处理(城* c) {
     if (c->S->所属 == S->所属) {
         if (c != 目标) return;
         c->S->兵力 = Tool::SaturateToInt(static_cast<int64_t>(c->S->兵力) + n);
-        c->S->新进兵力 = Tool::SaturateToInt(static_cast<double>(n) +
-                                             static_cast<int>((1 - c->S->新进t) * c->S->新进兵力));
+        c->S->新进兵力 = Tool::SaturateToInt(
+            static_cast<double>(n) + Tool::SaturateToInt(static_cast<double>((1 - c->S->新进t) * c->S->新进兵力)));
         c->S->新进t = 0;
         c->变兵力();
         入城();

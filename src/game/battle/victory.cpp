@@ -34,7 +34,7 @@ bool 全局::灭国检测(int id) {
 
     const std::string name = G(id) ? G(id)->nameX : std::string();
     if (国x* killer = g->凶手id != 0 ? Gx(g->凶手id) : nullptr) {
-        killer->灭国 += 1;
+        killer->灭国 = Tool::SaturatingAdd(killer->灭国, 1);
         hudcall::提示((G(killer->id) ? G(killer->id)->nameX : std::string()) + "消灭了" + name + "!", 3);
         触发处理(条件码::灭国, killer, nullptr, nullptr, nullptr, nullptr, 0, 0);
     } else {
