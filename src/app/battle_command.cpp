@@ -57,7 +57,8 @@ std::optional<int> ParseInt(std::string_view s) {
 
 std::optional<double> ParseNumber(std::string_view s) {
     const std::string t = Trim(s);
-    if (t.empty()) return std::nullopt;
+    // Decimal only: the library would also read "0x10" as 16 and "inf" as a number.
+    if (t.empty() || t.find_first_not_of("0123456789+-.eE") != std::string::npos) return std::nullopt;
     try {
         size_t used = 0;
         const double v = std::stod(t, &used);

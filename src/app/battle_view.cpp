@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/draw/components.h"
 #include "engine/sdl/stage.h"
+#include "game/battle/battle_check.h"
 #include "game/battle/city.h"
 #include "game/battle/demo_map.h"
 #include "game/battle/fog.h"
@@ -20,7 +21,6 @@
 #include "game/battle/terrain_data.h"
 #include "game/battle/terrain_draw.h"
 #include "game/battle/troop.h"
-#include "records/map_load.h"
 #include "ui/begin_panel.h"
 #include "ui/hud/game_panel.h"
 #include "ui/ui_manager.h"
@@ -88,7 +88,7 @@ void BuildBattleView(Stage& stage) {
     // The tutorial map; the demo map when the package maps or the terrain are missing.
     Ref<战役> map;
     if (g.terrain)
-        if (auto m = Load战役文件(101)) map = std::move(m).value();
+        if (auto m = 读取战役(101, static_cast<int>(o->listG.size()))) map = std::move(m).value();
     if (!map) {
         Log::Info("教程地图不可用, 改用演示地图");
         map = 演示地图();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <sstream>
 
@@ -155,6 +156,18 @@ int RunShot(const Options& o, std::ostream& out, std::ostream& err) {
     auto w = ParseSize(o, "--width", 1280, err), h = ParseSize(o, "--height", 720, err);
     if (!w || !h) return 2;
     fs::path file(reinterpret_cast<const char8_t*>(it->second.c_str()));
+    // The bytes are PNG: a name that says otherwise is refused, as is a folder that is not there.
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext != ".png") {
+        err << "fenghuo: --out 需要以 .png 结尾的文件名, 而不是 \"" << it->second << "\"\n";
+        return 2;
+    }
+    std::error_code ec;
+    if (const fs::path dir = file.parent_path(); !dir.empty() && !fs::is_directory(dir, ec)) {
+        err << "fenghuo: --out 的文件夹不存在: " << dir.string() << "\n";
+        return 2;
+    }
     if (auto r = RenderShot(o, file, screen, *w, *h); !r) {
         err << "fenghuo: " << r.message() << "\n";
         return 1;

@@ -78,6 +78,26 @@ TEST_F(AppTest, UnknownInputExitsNonZeroWithAMessage) {
     EXPECT_FALSE(fs::exists(dir_ / "x.png"));
 }
 
+TEST_F(AppTest, ShotRefusesAMissingFolderAndANameThatIsNotPng) {
+    struct Case {
+        fs::path out;
+        std::string named;
+    };
+    const Case cases[] = {
+        {dir_ / "absent" / "deeper" / "x.png", "absent"},
+        {dir_ / "x.jpg", ".png"},
+        {dir_ / "x", ".png"},
+        {dir_ / "x.png.bak", ".png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out.string());
+        EXPECT_EQ(Run({"--data-dir", (dir_ / "home").string(), "--headless", "shot", "--out", c.out.string()}), 2);
+        EXPECT_NE(err_.str().find(c.named), std::string::npos) << err_.str();
+        EXPECT_FALSE(fs::exists(c.out));
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "absent"));
+}
+
 TEST_F(AppTest, HelpListsTheCommands) {
     EXPECT_EQ(Run({"--help"}), 0);
     for (const char* part : {"--data-dir", "--headless", "shot", "--out"})
@@ -135,6 +155,7 @@ TEST_F(AppTest, MissingPackageDataIsOneLogLineAndStartupGoesOn) {
 
 TEST_F(AppTest, ShotWritesAPictureWithTheTestScene) {
     fs::path png = dir_ / "图" / "shot.png";
+    fs::create_directories(png.parent_path());
     ASSERT_EQ(Run({"--data-dir", (dir_ / "home").string(), "--headless", "shot", "--out", png.string()}), 0)
         << err_.str();
     int w = 0, h = 0, n = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -132,6 +133,50 @@ TEST_F(BattleCommandTest, WatchedBattleEndsWhenOneFactionHoldsEveryOwnedCity) {
     EXPECT_EQ(lines[0].substr(lines[0].size() - 2), " s");
 }
 
+// A map whose owners or player name no faction is refused as its own save would be, before any battle.
+TEST_F(BattleCommandTest, AMapWithAnOwnerOrPlayerOfNoFactionIsRefused) {
+    struct Case {
+        const char* name;
+        int owner, player;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"owner -1", -1, 0, "地图读取失败：地图的城市属于不存在的势力"},
+        {"owner 100000", 100000, 0, "地图读取失败：地图的城市属于不存在的势力"},
+        {"owner the lowest int", std::numeric_limits<int>::min(), 0, "地图读取失败：地图的城市属于不存在的势力"},
+        {"player -1", 2, -1, "地图读取失败：地图的玩家势力不存在"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto m = New<战役>();
+        m->id = 1;
+        m->player = k.player;
+        for (int i = 0; i < 2; ++i) {
+            auto c = New<城Data>();
+            c->位置x = 5.f * static_cast<float>(i);
+            c->所属 = i == 0 ? k.owner : 2;
+            c->兵力 = 100;
+            m->listCd->push_back(c);
+        }
+        const std::vector<uint8_t> bytes = nrbf::Write(m);
+        const std::string path = File("bad-owner.qbxw", std::string(bytes.begin(), bytes.end()));
+        EXPECT_EQ(Battle({"--map-file", path, "--observe", "--seconds", "5"}), 2);
+        EXPECT_NE(err_.str().find(k.why), std::string::npos) << err_.str();
+        EXPECT_EQ(out_.str().find("hash="), std::string::npos);
+    }
+}
+
+// The packaged map is there; only its private copy cannot be written (here a file stands where its
+// folder goes): the message says so instead of calling the map missing.
+TEST_F(BattleCommandTest, AMapCopyThatCannotBeWrittenSaysWhy) {
+    fs::create_directories(dir_ / "home" / "Data");
+    std::ofstream(dir_ / "home" / "Data" / "zhanyi") << "x";
+    EXPECT_NE(Battle({"--map", "0", "--observe", "--seconds", "5"}), 0);
+    EXPECT_EQ(err_.str().find("找不到地图"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("地图 0 无法复制"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("zhanyi"), std::string::npos) << err_.str();
+}
+
 TEST_F(BattleCommandTest, BadInputIsAClearMessageAndANonZeroExit) {
     const std::string garbage = File("bad.qbxw", "not a map at all");
     const std::string badScript = File("bad.txt", "t=1 drag 0 -> 5\nt=x drag 0 -> 1\n");
@@ -159,6 +204,9 @@ TEST_F(BattleCommandTest, BadInputIsAClearMessageAndANonZeroExit) {
         {{"--map", "0", "--player", "1", "--script", (dir_ / "missing.txt").string()}, "missing.txt"},
         {{"--map", "0", "--observe", "--seconds", "-1"}, "--seconds"},
         {{"--map", "0", "--observe", "--seed", "1.5"}, "--seed"},
+        {{"--map", "0", "--observe", "--seconds", "0x10"}, "--seconds"},
+        {{"--map", "0", "--observe", "--seconds", "inf"}, "--seconds"},
+        {{"--map", "0", "--observe", "--seconds", "60", "--save-at", "0x1p4"}, "--save-at"},
     };
     for (const Case& k : cases) {
         const int rc = Battle(k.args);

@@ -747,11 +747,7 @@ Result<void> WritePng(const fs::path& path, const std::vector<uint8_t>& rgba, in
     };
     if (!stbi_write_png_to_func(sink, &bytes, width, height, 4, rgba.data(), width * 4))
         return Err("PNG 编码失败");
-    std::error_code ec;
-    fs::path dir = path.parent_path();
-    if (!dir.empty() && !fs::exists(dir, ec)) {
-        if (auto r = EnsureDir(dir); !r) return r;
-    }
+    // The folder must be there: a mistyped path makes no folders.
     return WriteFileAtomic(path, bytes);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/draw/components.h"
+#include "game/battle/battle_check.h"
 #include "game/battle/battle_hooks.h"
 #include "game/battle/battle_hud.h"
 #include "game/battle/city.h"
@@ -94,11 +95,9 @@ std::string 结构错误(const SaveGame& sg) {
     for (const auto& g : *sg.listGx)
         if (!g) return "存档的势力表损坏";
     const int n = sg.listGx.Count();
-    if (sg.player < 0 || sg.player >= n) return "存档的玩家势力不存在";
-    for (const auto& c : *sg.listC) {
+    for (const auto& c : *sg.listC)
         if (!c) return "存档的城市表损坏";
-        if (c->所属 < 0 || c->所属 >= n) return "存档的城市属于不存在的势力";
-    }
+    if (std::string why = 归属错误(sg.player, sg.listC, n); !why.empty()) return "存档的" + why;
     for (const auto& b : *sg.listB) {
         if (!b) return "存档的部队表损坏";
         if (b->所属 < 0 || b->所属 >= n) return "存档的部队属于不存在的势力";

@@ -3,6 +3,7 @@
 #include "engine/core/physics/trigger_world.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "game/battle/battle_check.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
 #include "game/battle/hud_rules.h"
@@ -39,6 +40,8 @@ namespace fh {
 
 Result<void> 无窗战场::开局(const Ref<战役>& map, int 战役模式, int 难度, bool 选择) {
     if (!map) return Err("没有地图");
+    if (std::string why = 地图错误(*map, static_cast<int>(o_->listG.size())); !why.empty())
+        return Err("地图读取失败：" + why, ErrorCode::invalid);
     o_->战役模式 = 战役模式;
     o_->难度 = 难度;
     o_->游戏状态初始化(false, false);

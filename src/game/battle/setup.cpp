@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/draw/components.h"
+#include "game/battle/battle_check.h"
 #include "game/battle/battle_hud.h"
 #include "game/battle/city.h"
 #include "game/battle/faction.h"
@@ -450,7 +451,7 @@ void 全局::试炼重载() {
 void 全局::试炼换图() {
     试炼换图中_ = false;
     const int id = 当前战役 ? 当前战役->id : 0;
-    auto loaded = Load战役文件(id);
+    auto loaded = 读取战役(id, static_cast<int>(listG.size()));
     if (!loaded) {
         Log::Error("天道试炼无法进入下一层：" + loaded.message());
         return;
@@ -508,7 +509,7 @@ void 全局::迷雾end() {
 }
 
 Result<void> 全局::Load战役(int id) {
-    auto loaded = Load战役文件(id);
+    auto loaded = 读取战役(id, static_cast<int>(listG.size()));
     if (!loaded) {
         Log::Error(loaded.message());
         当前战役 = Ref<战役>();
