@@ -83,8 +83,8 @@ TEST(Files, ReadTellsMissingFromUnreadable) {
 }
 
 TEST(Files, AnythingButARegularFileIsRefusedWithoutWaiting) {
-    test::TempHome home;
-    const fs::path fifo = home.dir() / "PlayerData.qbxw";
+    test::临时数据目录 home{"core"};
+    const fs::path fifo = home.privateDir / "PlayerData.qbxw";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const fs::path& p : {fifo, fs::path("/dev/zero"), fs::path("/dev/null")}) {
         SCOPED_TRACE(p.string());
@@ -100,53 +100,53 @@ TEST(Files, AnythingButARegularFileIsRefusedWithoutWaiting) {
         EXPECT_EQ(r.code(), ErrorCode::unreadable);
         EXPECT_NE(r.message().find("不是普通文件"), std::string::npos) << r.message();
     }
-    EXPECT_FALSE(CopyFile(fifo, home.dir() / "copy"));
+    EXPECT_FALSE(CopyFile(fifo, home.privateDir / "copy"));
 }
 
 TEST(Files, TheLongestLegalNameIsWrittenWithoutLeavingATemporaryFile) {
-    test::TempHome home;
+    test::临时数据目录 home{"core"};
     // 255 bytes, a few of them in a three-byte character so the temporary name cannot split one.
     std::string name = "档案" + std::string(249, 'n');
     ASSERT_EQ(name.size(), 255u);
     for (const std::string& n : {name, name.substr(0, 244), std::string("档") + std::string(240, 'a')}) {
         SCOPED_TRACE(n.size());
-        const fs::path f = home.dir() / n;
+        const fs::path f = home.privateDir / n;
         ASSERT_TRUE(WriteFileAtomic(f, "one")) << "a name of " << n.size() << " bytes";
         ASSERT_TRUE(WriteFileAtomic(f, "two"));
         EXPECT_EQ(*ReadFile(f), "two");
-        EXPECT_EQ(ListFiles(home.dir()), std::vector<std::string>{n});
+        EXPECT_EQ(ListFiles(home.privateDir), std::vector<std::string>{n});
         ASSERT_TRUE(RemoveFile(f));
     }
 }
 
 TEST(Files, StaleTemporaryFilesOfDeadWritersGoAtStartUp) {
-    test::TempHome home;
+    test::临时数据目录 home{"core"};
     // A process id that is surely gone: a child that has exited and been reaped.
     const pid_t child = ::fork();
     if (child == 0) ::_exit(0);
     ASSERT_GT(child, 0);
     ::waitpid(child, nullptr, 0);
     const std::string dead = std::to_string(child), live = std::to_string(::getppid());
-    fs::create_directories(home.dir() / "Data" / "zhanyi" / "main");
+    fs::create_directories(home.privateDir / "Data" / "zhanyi" / "main");
     struct Case {
         fs::path file;
         bool goes;
     };
     const Case cases[] = {
-        {home.dir() / ("..did.tmp-" + dead + "-0"), true},
-        {home.dir() / "Data" / (".PlayerData.qbxw.tmp-" + dead + "-12"), true},
-        {home.dir() / "Data" / "zhanyi" / "main" / (".2.qbxw.tmp-" + dead + "-3"), true},
-        {home.dir() / "Data" / (".AutoSave.qbxw.tmp-" + live + "-1"), false},  // its writer still runs
-        {home.dir() / "Data" / "PlayerData.qbxw", false},
-        {home.dir() / "Data" / ("AutoSave.tmp-" + dead + "-1"), false},  // not hidden: not ours
-        {home.dir() / "Data" / (".x.tmp-" + dead), false},
-        {home.dir() / "Data" / (".x.tmp-abc-1"), false},
-        {home.dir() / "Data" / (".x.tmp-" + dead + "-1a"), false},
+        {home.privateDir / ("..did.tmp-" + dead + "-0"), true},
+        {home.privateDir / "Data" / (".PlayerData.qbxw.tmp-" + dead + "-12"), true},
+        {home.privateDir / "Data" / "zhanyi" / "main" / (".2.qbxw.tmp-" + dead + "-3"), true},
+        {home.privateDir / "Data" / (".AutoSave.qbxw.tmp-" + live + "-1"), false},  // its writer still runs
+        {home.privateDir / "Data" / "PlayerData.qbxw", false},
+        {home.privateDir / "Data" / ("AutoSave.tmp-" + dead + "-1"), false},  // not hidden: not ours
+        {home.privateDir / "Data" / (".x.tmp-" + dead), false},
+        {home.privateDir / "Data" / (".x.tmp-abc-1"), false},
+        {home.privateDir / "Data" / (".x.tmp-" + dead + "-1a"), false},
     };
     for (const Case& c : cases) ASSERT_TRUE(WriteFileAtomic(c.file, "x")) << c.file;
-    EXPECT_EQ(RemoveStaleTemporaryFiles(home.dir()), 3);
+    EXPECT_EQ(RemoveStaleTemporaryFiles(home.privateDir), 3);
     for (const Case& c : cases) EXPECT_EQ(fs::exists(c.file), !c.goes) << c.file;
-    EXPECT_EQ(RemoveStaleTemporaryFiles(home.dir() / "absent"), 0);
+    EXPECT_EQ(RemoveStaleTemporaryFiles(home.privateDir / "absent"), 0);
 }
 
 TEST(Files, WriteIntoAMissingFolderFailsClearly) {
