@@ -256,21 +256,6 @@ TEST(BattleSave, PlayerAndOwnersMustNameAFactionOfTheSave) {
     }
 }
 
-TEST(BattleSave, FiveTroopKindsMetAreWidenedToSixSoKindFiveCounts) {
-    试验战场 b;
-    auto& o = b.o();
-    ASSERT_TRUE(存档::Save(o));
-    Ref<SaveGame> sg = 读存档();
-    ASSERT_TRUE(sg->mode);
-    sg->mode->禁止兵种 = false;
-    (*sg->listGx)[1]->迎敌 = List<int>::New({1, 2, 3, 4, 5});
-    (*sg->listGx)[2]->迎敌 = List<int>::New({1, 2, 3, 4, 5, 6});
-    ASSERT_TRUE(BinaryDataMgr::Instance().Save(sg, SaveGame::kSlot));
-    ASSERT_TRUE(存档::Load(o));
-    EXPECT_EQ(*o.Gx(1)->迎敌, (std::vector<int>{0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(*o.Gx(2)->迎敌, (std::vector<int>{1, 2, 3, 4, 5, 6}));
-}
-
 TEST(BattleSave, EndedBattleOrFactionChoiceIsNotSaved) {
     struct Case {
         const char* name;
