@@ -87,6 +87,10 @@ void RegisterHudShots() {
         h.右下按钮调节();
         h.技能按钮帧(0);
     });
+    注册("游戏Panel/兵种", [](全局& o, fh::HudRules& h) {
+        if (o.mode) o.mode->禁止兵种 = false;
+        h.兵种b();
+    });
     注册("游戏Panel/选国", [](全局& o, fh::HudRules&) {
         // Free conquest: the same map set up again with the faction choice.
         o.战役模式 = 0;

@@ -7,9 +7,11 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/battle/battle_hud.h"
+#include "game/battle/buildings.h"
 #include "game/battle/city.h"
 #include "game/battle/faction.h"
 #include "game/battle/global.h"
+#include "game/battle/troop_type.h"
 #include "game/skills/person_rules.h"
 #include "game/skills/skill_codes.h"
 #include "game/skills/skill_live.h"
@@ -78,6 +80,30 @@ bool 玩家施放() {
     const float d = 1.2f * 属性x(*g, 3, true) + 100 + 100 * 技能结算P(效果码::技能急速, -1);
     cd = 3000 / std::max(1.f, std::isfinite(d) ? d : 1.f);
     触发处理(条件码::施放技能, g, nullptr, c, nullptr, nullptr, 0, 0);
+    return true;
+}
+
+void 一键建造(int id, int max) {
+    if (id <= 0 || max < 0) return;
+    全局::遍历玩家城市([&](int i) {
+        城* c = 全局::O->listC[static_cast<size_t>(i)];
+        if (建筑规则::建筑总数(*c) <= max) 默认建筑().造建筑(*c, id);
+    });
+}
+
+bool 换兵种营(城& c, int n) {
+    全局* o = 全局::O;
+    if (!o || !c.S || o->player <= 0 || c.S->所属 != o->player) return false;
+    if (n < 0 || n >= static_cast<int>(兵种::兵种cost.size())) return false;
+    国x* g = o->Gx(c.S->所属);
+    if (!g) return false;
+    const int price = 兵种::兵种cost[static_cast<size_t>(n)];
+    if (g->金 < price) {
+        hudcall::提示("黄金不足", 3);
+        return false;
+    }
+    o->金change(-price, c.S->所属, true);
+    c.S->兵种 = n;
     return true;
 }
 

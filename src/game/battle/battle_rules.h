@@ -20,6 +20,15 @@ void 技能br(技能& j, 城& c, 国x& g);
 // not).
 bool 玩家施放();
 
+// The one-key build: building id in every player city, in list order, that has at most max buildings,
+// bought silently; a city whose price the gold misses is skipped and later, cheaper ones still tried.
+void 一键建造(int id, int max);
+
+// Switches the camp of the player's city c to troop type n (0 to 5), paid again even when it already
+// recruits n; the hint "黄金不足" when the gold misses. False (nothing done) for a city that is not the
+// player's.
+bool 换兵种营(城& c, int n);
+
 // The price of the next celebration for the player.
 int64_t 庆典花费();
 // Starts celebration kind x (1 to 3) for the player, paying its price unless free, for dt seconds as the

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/battle/battle_rules.h"
+#include "game/battle/buildings.h"
 #include "game/battle/city.h"
 #include "game/battle/commands.h"
 #include "game/battle/faction.h"
@@ -99,7 +100,9 @@ void HudRules::执行待办() {
     if (待办_ != 待办::无 && Time::frameCount > 待办帧_) {
         const 待办 d = 待办_;
         待办_ = 待办::无;
-        if (d == 待办::收起) {
+        if (d == 待办::兵种关) {
+            兵种bk.shown = false;
+        } else if (d == 待办::收起) {
             右上显示.shown = false;
             展开城市.shown = true;
         } else {
@@ -143,6 +146,7 @@ void HudRules::ShowMe() {
     派兵标签();
     兵种bk.shown = false;
     一键bk.shown = false;
+    初始一键建筑();
     try {
         if (o->战役模式 == 3) 进度更改();
         进度组.shown = o->战役模式 == 3;
@@ -735,9 +739,82 @@ bool HudRules::城市信息显示(const std::string& 兵种label, const std::str
 
 void HudRules::显示建筑(城& c) {
     建筑s = List<Ref<Building>>::New();
-    if (!c.S || !c.S->Bds) return;
+    if (!c.S) return;
+    if (!c.S->Bds || c.S->Bds->empty()) 建筑规则::初始(c, 1);
     for (const Ref<Building>& bd : *c.S->Bds)
         if (bd) 建筑s->push_back(bd);
+}
+
+// ---- Buildings and camps ----
+
+std::string HudRules::建筑名(int id) {
+    return id >= 0 && id < static_cast<int>(文字::building.size()) ? std::string(文字::building[static_cast<size_t>(id)])
+                                                                  : std::string();
+}
+
+std::string HudRules::建筑说明(int id) {
+    const 全局* o = 全局::O;
+    if (id == 2 && o && o->mode) {
+        if (o->mode->人口mode == 0) return "缓慢增加兵力上限和城防";
+        if (o->mode->人口mode == 2) return "人口基础增长 +50%";
+    }
+    return id >= 0 && id < static_cast<int>(文字::building1.size())
+               ? std::string(文字::building1[static_cast<size_t>(id)])
+               : std::string();
+}
+
+void HudRules::建筑条目b(int i) {
+    全局* o = 全局::O;
+    if (!o || !o->所选城 || !o->所选城->S || o->player <= 0 || o->所选城->S->所属 != o->player) return;
+    if (!建筑s || i < 0 || i >= 建筑s.Count()) return;
+    城& c = *o->所选城;
+    const Ref<Building> bd = (*建筑s)[static_cast<size_t>(i)];
+    // An entry left from another city's list buys nothing here.
+    if (!bd || !c.S->Bds || std::find(c.S->Bds->begin(), c.S->Bds->end(), bd) == c.S->Bds->end()) return;
+    if (bd->level != 0 || !默认建筑().造建筑(c, *bd, true)) return;
+    c.产率计算();
+    c.信息显示(0);
+}
+
+void HudRules::建筑描述b() {
+    全局* o = 全局::O;
+    if (o && o->set) o->set->建筑描述 = !o->set->建筑描述;
+}
+
+void HudRules::初始一键建筑() {
+    建筑max = 1;
+}
+
+void HudRules::一键开启b() {
+    一键bk.shown = !一键bk.shown;
+}
+
+void HudRules::建筑max调(int d) {
+    建筑max = std::clamp(建筑max + d, 1, 建筑max上限);
+}
+
+void HudRules::一键建筑b(int id) {
+    一键建造(id, 建筑max - 1);
+}
+
+void HudRules::兵种b() {
+    全局* o = 全局::O;
+    if (!o || (o->mode && o->mode->禁止兵种)) return;
+    城* c = o->所选城;
+    if (o->player > 0 && c && c->S && c->S->所属 == o->player) 兵种bk.shown = true;
+    兵种营城 = c;
+}
+
+void HudRules::兵种营b(int n) {
+    全局* o = 全局::O;
+    if (!o || !兵种营城 || std::find(o->listC.begin(), o->listC.end(), 兵种营城) == o->listC.end()) return;
+    if (!换兵种营(*兵种营城, n)) return;
+    兵种.text = std::string(文字::兵种[static_cast<size_t>(n)]) + "营";
+}
+
+void HudRules::兵种关b() {
+    待办_ = 待办::兵种关;
+    待办帧_ = Time::frameCount;
 }
 
 void HudRules::清空城市信息() {

@@ -187,6 +187,28 @@ class HudRules : public Component, public BattleHud {
     void 政策b();
     void 对应政策() override;
 
+    // ---- Buildings and camps ----
+    static constexpr int 建筑max上限 = 10;  // the one-key selector's top value
+    // The one-key selector (tz建筑max): cities with fewer than this many buildings take the next one.
+    int 建筑max = 1;
+    // The city the camp entries were made for: null (and no entries) when none was selected.
+    城* 兵种营城 = nullptr;
+    static std::string 建筑名(int id);
+    // The building's description; the granary's depends on the population model.
+    static std::string 建筑说明(int id);
+    // An entry of the building list pressed: buys it on the player's own selected city.
+    void 建筑条目b(int i);
+    void 建筑描述b();
+    void 初始一键建筑();
+    void 一键开启b();
+    // The selector's value, kept in 1..10.
+    void 建筑max调(int d);
+    void 一键建筑b(int id);
+    void 兵种b();
+    void 兵种营b(int n);
+    // The camp box closes one frame later.
+    void 兵种关b();
+
     // ---- Ranking, victory, defeat, trial ----
     void 势力强弱统计() override;
     void 统计b(int mode);
@@ -218,7 +240,7 @@ class HudRules : public Component, public BattleHud {
     void 隐藏选城框() override { 兵种bk.shown = 一键bk.shown = false; }
 
   private:
-    enum class 待办 { 无, 收起, 展开 };
+    enum class 待办 { 无, 收起, 展开, 兵种关 };
     待办 待办_ = 待办::无;
     int64_t 待办帧_ = 0;
     void 结束横幅(const std::string& text, Color c, Color c1, bool won);

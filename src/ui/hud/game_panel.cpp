@@ -6,8 +6,10 @@
 #include "engine/core/scene.h"
 #include "engine/widgets/entry_templates.h"
 #include "game/battle/battle_hooks.h"
+#include "game/battle/city.h"
 #include "game/battle/global.h"
 #include "game/battle/troop.h"
+#include "game/battle/troop_type.h"
 #include "ui/entries/hud_entries.h"
 #include "records/text_tables.h"
 #include "ui/hud/hud_look.h"
@@ -41,6 +43,16 @@ Button* 钮(Widget& parent, const char* name, std::string_view text, Vec2 pos, V
     return b;
 }
 
+// The mark of a built building or the chosen camp: a jade dot on the entry.
+widgets::Image* 对勾(Widget& entry, Vec2 pos) {
+    auto* m = entry.Add<widgets::Image>("对勾");
+    th::放(*m, {0, 0}, pos, {18, 18}, {0, 0});
+    m->set_tint(th::玉);
+    m->set_rounding(9);
+    m->set_raycast_target(false);
+    return m;
+}
+
 // The clock's place for the rules' anchored position (the rules count in a taller screen's units).
 Vec2 时间位(Vec2 pos) {
     constexpr float k = 0.45f;
@@ -59,9 +71,6 @@ namespace 后续界面 {
 bool 可用(const char* name) {
     return Templates::Has(std::string("UI/") + name);
 }
-void 兵种营() {}
-void 建筑描述() {}
-void 一键建筑() {}
 }  // namespace 后续界面
 
 // ---- The template ----
@@ -124,6 +133,53 @@ void 游戏Panel::Build(Widget& root) {
     建筑花费->set_v_align(widgets::VAlign::kMiddle);
     建筑描述 = 钮(*右上显示, "建筑描述", "建筑描述", {14, 302}, {140, 38});
     一键开启 = 钮(*右上显示, "一键开启", "一键建筑", {166, 302}, {140, 38});
+
+    // Left of the city: its buildings, and the one-key build further left.
+    sv建筑 = 组(root, "sv建筑", {1, 0}, {-340, 58}, {230, 8 * 54}, {1, 0});
+    for (int i = 0; i < 8; ++i) {
+        建筑条目 e;
+        e.btnSelf = 钮(*sv建筑, ("建筑条目" + std::to_string(i)).c_str(), "", {0, i * 54.f}, {230, 50}, k半墨, 17);
+        if (widgets::Label* l = e.btnSelf->label()) {
+            l->set_h_align(widgets::HAlign::kLeft);
+            l->set_v_align(widgets::VAlign::kTop);
+            l->set_position({12, 4});
+        }
+        e.对勾 = 对勾(*e.btnSelf, {204, 6});
+        e.描述 = th::文字(*e.btnSelf, "描述", "", 13, th::纸暗);
+        th::放(*e.描述, {0, 0}, {12, 24}, {210, 26}, {0, 0});
+        e.描述->set_raycast_target(false);
+        建筑条目s.push_back(e);
+    }
+    一键bk = th::面板(root, "一键bk", k半墨, 8);
+    th::放(*一键bk, {1, 0}, {-580, 58}, {180, 56 + 8 * 40.f}, {1, 0});
+    建筑max减 = 钮(*一键bk, "建筑max减", "-", {8, 8}, {44, 40}, th::墨浅, th::字中);
+    auto* 值底 = th::面板(*一键bk, "建筑max", th::墨, 4);
+    th::放(*值底, {0, 0}, {56, 8}, {68, 40}, {0, 0});
+    值底->set_raycast_target(false);
+    建筑max值 = th::文字(*值底, "v", "1", th::字中, th::金);
+    建筑max值->Stretch();
+    建筑max值->set_h_align(widgets::HAlign::kCenter);
+    建筑max值->set_v_align(widgets::VAlign::kMiddle);
+    建筑max加 = 钮(*一键bk, "建筑max加", "+", {128, 8}, {44, 40}, th::墨浅, th::字中);
+    for (int id = 1; id < static_cast<int>(文字::building.size()); ++id)
+        一键建筑条目s.push_back(钮(*一键bk, ("一键建筑条目" + std::to_string(id)).c_str(), 文字::building[static_cast<size_t>(id)],
+                                   {8, 56 + (id - 1) * 40.f}, {164, 36}));
+
+    // The camp choice over the middle of the map.
+    兵种bk = th::面板(root, "兵种bk", hud::墨底(0.92f), 10);
+    th::放(*兵种bk, {0.5f, 0.5f}, {0, 0}, {560, 6 * 58 + 64.f}, {0.5f, 0.5f});
+    for (int n = 0; n < static_cast<int>(文字::兵种.size()); ++n) {
+        兵种营条目 e;
+        const std::string text = std::string(文字::兵种[static_cast<size_t>(n)]) + "\r\n" + 兵种::兵种1[static_cast<size_t>(n)];
+        e.btnSelf = 钮(*兵种bk, ("兵种营条目" + std::to_string(n)).c_str(), text, {12, 12 + n * 58.f}, {536, 52}, th::墨浅, 16);
+        if (widgets::Label* l = e.btnSelf->label()) {
+            l->set_h_align(widgets::HAlign::kLeft);
+            l->set_position({16, 0});
+        }
+        e.对勾 = 对勾(*e.btnSelf, {506, 17});
+        兵种营条目s.push_back(e);
+    }
+    兵种关 = 钮(*兵种bk, "兵种关", "关闭", {208, 12 + 6 * 58.f}, {144, 44}, th::朱, th::字中);
 
     // Bottom right: the dispatch settings, or the faction choice.
     右下 = 组(root, "右下", {1, 1}, {-12, -12}, {430, 132}, {1, 1});
@@ -202,6 +258,8 @@ void 游戏Panel::Build(Widget& root) {
     绑(rules_->一键开启, 一键开启);
     绑(rules_->建筑描述, 建筑描述);
     绑(rules_->建筑花费, 建筑组);
+    绑(rules_->一键bk, 一键bk);
+    绑(rules_->兵种bk, 兵种bk);
 }
 
 void 游戏Panel::绑(const fh::HudRules::控件& s, Widget* w, std::string 默认) {
@@ -243,9 +301,18 @@ void 游戏Panel::Init() {
     按(庆典1, [](R& r) { r.庆典后处理(1, false, 15); });
     按(庆典2, [](R& r) { r.庆典后处理(2, false, 15); });
     按(庆典3, [](R& r) { r.庆典后处理(3, false, 15); });
-    按(兵种, [](R&) { 后续界面::兵种营(); });
-    按(建筑描述, [](R&) { 后续界面::建筑描述(); });
-    按(一键开启, [](R&) { 后续界面::一键建筑(); });
+    按(兵种, [](R& r) { r.兵种b(); });
+    按(建筑描述, [](R& r) { r.建筑描述b(); });
+    按(一键开启, [](R& r) { r.一键开启b(); });
+    按(建筑max减, [](R& r) { r.建筑max调(-1); });
+    按(建筑max加, [](R& r) { r.建筑max调(1); });
+    for (size_t i = 0; i < 建筑条目s.size(); ++i)
+        按(建筑条目s[i].btnSelf, [i](R& r) { r.建筑条目b(static_cast<int>(i)); });
+    for (size_t i = 0; i < 一键建筑条目s.size(); ++i)
+        按(一键建筑条目s[i], [i](R& r) { r.一键建筑b(static_cast<int>(i) + 1); });
+    for (size_t n = 0; n < 兵种营条目s.size(); ++n)
+        按(兵种营条目s[n].btnSelf, [n](R& r) { r.兵种营b(static_cast<int>(n)); });
+    按(兵种关, [](R& r) { r.兵种关b(); });
     按(地图按钮, [](R& r) {
         if (后续界面::可用("GamingPanel") && r.地图按钮b()) 打开("GamingPanel");
     });
@@ -300,6 +367,7 @@ void 游戏Panel::同步() {
     城市信息->SetActive(r.城市信息size.x > 0);
     建筑花费->set_text(r.建筑花费.text);
     同步技能(r);
+    同步建筑(r);
     时间->set_position(时间位(r.时间pos));
 
     const 全局* o = 全局::O;
@@ -331,6 +399,35 @@ void 游戏Panel::同步技能(const fh::HudRules& r) {
     }
     技能遮挡->set_fill_amount(b.遮挡);
     技能cd->set_text(b.cd);
+}
+
+void 游戏Panel::同步建筑(const fh::HudRules& r) {
+    const 全局* o = 全局::O;
+    // The list follows the selected city's information; the rules may forbid buildings.
+    const bool 列表 = r.sv建筑.shown && r.右上.shown && r.右上显示.shown && o && o->所选城;
+    const int n = 列表 && r.建筑s ? r.建筑s.Count() : 0;
+    sv建筑->SetActive(n > 0);
+    const bool 描述 = o && o->set && o->set->建筑描述;
+    for (size_t i = 0; i < 建筑条目s.size(); ++i) {
+        const 建筑条目& e = 建筑条目s[i];
+        const bool has = static_cast<int>(i) < n && (*r.建筑s)[i];
+        e.btnSelf->SetActive(has);
+        if (!has) continue;
+        const Building& bd = *(*r.建筑s)[i];
+        e.btnSelf->SetText(fh::HudRules::建筑名(bd.id));
+        e.对勾->SetActive(bd.level > 0);
+        e.描述->set_text(fh::HudRules::建筑说明(bd.id));
+        e.描述->SetActive(描述);
+        e.btnSelf->set_size({230, 描述 ? 50.f : 32.f});
+        e.btnSelf->set_position({0, static_cast<float>(i) * (描述 ? 54.f : 36.f)});
+    }
+    建筑max值->set_text(std::to_string(r.建筑max));
+    // Camp entries exist only for a selected city.
+    const 城* c = r.兵种营城;
+    for (size_t k = 0; k < 兵种营条目s.size(); ++k) {
+        兵种营条目s[k].btnSelf->SetActive(c != nullptr);
+        兵种营条目s[k].对勾->SetActive(c && c->S && c->S->兵种 == static_cast<int>(k));
+    }
 }
 
 void 游戏Panel::同步提示() {

@@ -62,6 +62,29 @@ class 游戏Panel : public BasePanel {
     widgets::Button* 建筑描述 = nullptr;
     widgets::Button* 一键开启 = nullptr;
 
+    // The selected city's buildings: one entry per slot, the built ones ticked.
+    struct 建筑条目 {
+        widgets::Button* btnSelf = nullptr;
+        widgets::Image* 对勾 = nullptr;
+        widgets::Label* 描述 = nullptr;
+    };
+    widgets::Widget* sv建筑 = nullptr;
+    std::vector<建筑条目> 建筑条目s;
+    // The one-key build: the selector and one entry per building.
+    widgets::Widget* 一键bk = nullptr;
+    widgets::Button* 建筑max减 = nullptr;
+    widgets::Button* 建筑max加 = nullptr;
+    widgets::Label* 建筑max值 = nullptr;
+    std::vector<widgets::Button*> 一键建筑条目s;
+    // The camp choice: six troop types.
+    struct 兵种营条目 {
+        widgets::Button* btnSelf = nullptr;
+        widgets::Image* 对勾 = nullptr;
+    };
+    widgets::Widget* 兵种bk = nullptr;
+    std::vector<兵种营条目> 兵种营条目s;
+    widgets::Button* 兵种关 = nullptr;
+
     widgets::Widget* 右下 = nullptr;
     widgets::Button* 路线模式 = nullptr;
     widgets::Button* 出兵比例 = nullptr;
@@ -101,6 +124,7 @@ class 游戏Panel : public BasePanel {
     void 绑(const fh::HudRules::控件& s, widgets::Widget* w, std::string 默认 = {});
     void 同步提示();
     void 同步技能(const fh::HudRules& r);
+    void 同步建筑(const fh::HudRules& r);
     // Wires a button to a rules call followed by a redraw.
     template <class F>
     void 按(widgets::Button* b, F f);
@@ -121,9 +145,6 @@ void 卸下游戏界面();
 // is not opened, and then the HUD does nothing at all (it neither pauses nor leaves the battle).
 namespace 后续界面 {
 bool 可用(const char* name);
-void 兵种营();
-void 建筑描述();
-void 一键建筑();
 }  // namespace 后续界面
 
 }  // namespace fh::ui

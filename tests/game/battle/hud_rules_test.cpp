@@ -9,6 +9,8 @@
 
 #include "game/battle/battle_hud.h"
 #include "game/battle/battle_rules.h"
+#include "game/battle/buildings.h"
+#include "game/battle/troop_type.h"
 #include "game/skills/skill_pool.h"
 #include "manager_fixture.h"
 #include "records/difficulty.h"
@@ -599,6 +601,121 @@ TEST_F(Hud, PolicyOfANeutralOrAnOutOfRangeCityStays) {
         EXPECT_EQ(city->S->政策, c.policy) << c.owner << " " << c.policy;
         EXPECT_EQ(hud->政策.text, c.label) << c.owner << " " << c.policy;
     }
+}
+
+// ---- Buildings and camps ----
+
+// A city of owner with its eight slots, the kinds in `built` standing.
+城* Built(城* c, std::initializer_list<int> built) {
+    建筑规则::初始(*c, 1);
+    for (int k : built) (*c->S->Bds)[static_cast<size_t>(k - 1)]->level = 1;
+    return c;
+}
+
+TEST_F(Hud, OneKeyBuildTakesThePlayersCitiesInOrderWithinTheLimit) {
+    struct Case {
+        const char* name;
+        int v;  // the selector's value
+        int64_t gold;
+        std::vector<bool> bought;  // per city: kinds {}, {1}, {}, {3}
+    };
+    for (const Case& c : {Case{"limit 1", 1, 100000, {true, false, true, false}},
+                          Case{"limit 10", 10, 100000, {true, true, true, false}},
+                          // 2500, then 5000 missed, then the cheaper third still bought
+                          Case{"gold runs out", 10, 5000, {true, false, true, false}}}) {
+        o->listC.clear();
+        std::vector<城*> cs{Built(City(1), {}), Built(City(1), {1}), Built(City(1), {}), Built(City(1), {3})};
+        Built(City(2), {});
+        G(1).金 = c.gold;
+        G(2).金 = 100000;
+        hud->建筑max = 0;
+        hud->建筑max调(c.v);
+        hud->一键建筑b(3);
+        for (size_t i = 0; i < cs.size(); ++i)
+            EXPECT_EQ((*cs[i]->S->Bds)[2]->level == 1, c.bought[i] || i == 3) << c.name << " city " << i;
+        EXPECT_EQ((*o->listC.back()->S->Bds)[2]->level, 0) << c.name;
+        EXPECT_EQ(G(2).金, 100000);
+        // No hint either way.
+        EXPECT_TRUE(hud->提示s.empty()) << c.name;
+    }
+    hud->建筑max调(100);
+    EXPECT_EQ(hud->建筑max, 10);
+    hud->建筑max调(-100);
+    EXPECT_EQ(hud->建筑max, 1);
+}
+
+TEST_F(Hud, ABuildingEntryBuysOnlyOnThePlayersSelectedCity) {
+    城* mine = City(1);
+    城* theirs = Built(City(2), {});
+    G(1).金 = G(2).金 = 100000;
+    o->所选城 = mine;
+    hud->显示建筑(*mine);  // no slots yet: made now
+    ASSERT_EQ(hud->建筑s.Count(), 8);
+    hud->建筑条目b(4);
+    EXPECT_EQ((*mine->S->Bds)[4]->level, 1);
+    EXPECT_EQ(G(1).金, 100000 - 2500);
+    hud->建筑条目b(4);  // built: nothing
+    EXPECT_EQ(G(1).金, 100000 - 2500);
+    o->所选城 = theirs;
+    hud->显示建筑(*theirs);
+    hud->建筑条目b(0);
+    EXPECT_EQ((*theirs->S->Bds)[0]->level, 0);
+    EXPECT_EQ(G(2).金, 100000);
+}
+
+TEST_F(Hud, BuildingTextsAndTheGranaryByPopulationModel) {
+    EXPECT_EQ(HudRules::建筑名(3), "军营");
+    EXPECT_EQ(HudRules::建筑名(99), "");
+    for (auto [mode, text] : {std::pair{0, "缓慢增加兵力上限和城防"}, std::pair{1, "人口上限+50%"},
+                              std::pair{2, "人口基础增长 +50%"}, std::pair{3, "人口上限+50%"}}) {
+        o->mode->人口mode = mode;
+        EXPECT_EQ(HudRules::建筑说明(2), text) << mode;
+    }
+    EXPECT_EQ(HudRules::建筑说明(-1), "");
+    const bool was = o->set->建筑描述;
+    hud->建筑描述b();
+    EXPECT_EQ(o->set->建筑描述, !was);
+}
+
+TEST_F(Hud, CampsArePaidByThePlayerOnlyForItsOwnCity) {
+    o->mode->禁止兵种 = false;
+    struct Case {
+        const char* name;
+        int owner;  // of the city when pressed
+        int64_t gold;
+        int n, was;
+        bool switched;
+    };
+    for (const Case& c : {Case{"own", 1, 8000, 1, 0, true}, Case{"short", 1, 4999, 2, 0, false},
+                          Case{"the held camp again", 1, 5000, 3, 3, true},
+                          Case{"lost meanwhile", 2, 20000, 5, 0, false},
+                          Case{"allied", 3, 20000, 5, 0, false}}) {
+        城* city = City(1);
+        city->S->兵种 = c.was;
+        o->所选城 = city;
+        hud->兵种bk.shown = false;
+        hud->兵种b();
+        EXPECT_TRUE(hud->兵种bk.shown) << c.name;
+        city->S->所属 = c.owner;
+        for (int g : {1, 2, 3}) G(g).金 = c.gold;
+        hud->兵种营b(c.n);
+        EXPECT_EQ(city->S->兵种, c.switched ? c.n : c.was) << c.name;
+        EXPECT_EQ(G(1).金, c.switched ? c.gold - 兵种::兵种cost[static_cast<size_t>(c.n)] : c.gold) << c.name;
+        EXPECT_EQ(G(c.owner).金, c.owner == 1 ? G(1).金 : c.gold) << c.name;
+        if (c.switched) EXPECT_EQ(hud->兵种.text, std::string(文字::兵种[static_cast<size_t>(c.n)]) + "营");
+        if (std::string(c.name) == "short") EXPECT_EQ(hud->提示s.back().text, "黄金不足");
+    }
+    // Without a selected city the box stays shut and no entries are made.
+    o->所选城 = nullptr;
+    hud->兵种bk.shown = false;
+    hud->兵种b();
+    EXPECT_FALSE(hud->兵种bk.shown);
+    EXPECT_EQ(hud->兵种营城, nullptr);
+    // Forbidden troop types: nothing at all.
+    o->mode->禁止兵种 = true;
+    o->所选城 = City(1);
+    hud->兵种b();
+    EXPECT_FALSE(hud->兵种bk.shown);
 }
 
 // ---- Speed and dispatch ----

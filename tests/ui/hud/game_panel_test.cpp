@@ -10,6 +10,7 @@
 
 #include "game/battle/battle_hud.h"
 #include "game/battle/battle_rules.h"
+#include "game/battle/buildings.h"
 #include "game/battle/city.h"
 #include "hud_fixture.h"
 #include "records/items.h"
@@ -565,15 +566,66 @@ TEST_F(HudWorld, LaterScreensAreOpenedOnlyOnceTheyExist) {
     }
 }
 
-TEST_F(HudWorld, ButtonsOfLaterWorkChangeNothing) {
-    开局();
+TEST_F(HudWorld, BuildingsTheOneKeyBuildAndCampsActThroughTheirButtons) {
+    开局(1, 1);
     Frames();
-    o->更换选城(o->listC[0]);
+    o->mode->禁止兵种 = false;
+    城* mine = nullptr;
+    for (城* c : o->listC)
+        if (c->S->所属 == o->player && !mine) mine = c;
+    ASSERT_NE(mine, nullptr);
+    国x* g = o->Gx(o->player);
+    g->金 = 1000000;
+    o->更换选城(mine);
     Frames();
-    const int64_t gold = o->Gx(o->player)->金;
-    for (Button* b : {hud->兵种, hud->建筑描述, hud->一键开启}) b->Click();
-    EXPECT_EQ(o->Gx(o->player)->金, gold);
-    EXPECT_TRUE(o->gaming);
+    ASSERT_TRUE(Shown(hud->sv建筑));
+    ASSERT_TRUE(mine->S->Bds && mine->S->Bds->size() == 8);
+    EXPECT_EQ(Text(hud->建筑条目s[0].btnSelf), "水利");
+    const bool 描述 = o->set->建筑描述;
+    EXPECT_EQ(Shown(hud->建筑条目s[0].描述), 描述);
+    hud->建筑描述->Click();
+    EXPECT_EQ(Shown(hud->建筑条目s[0].描述), !描述);
+    EXPECT_EQ(hud->建筑条目s[1].描述->text(), fh::HudRules::建筑说明(2));
+
+    const int before = 建筑规则::建筑总数(*mine);
+    hud->建筑条目s[0].btnSelf->Click();
+    Frames();
+    EXPECT_EQ((*mine->S->Bds)[0]->level, 1);
+    EXPECT_EQ(建筑规则::建筑总数(*mine), before + 1);
+    EXPECT_TRUE(Shown(hud->建筑条目s[0].对勾));
+    EXPECT_FALSE(Shown(hud->建筑条目s[1].对勾));
+
+    hud->一键开启->Click();
+    ASSERT_TRUE(Shown(hud->一键bk));
+    hud->建筑max加->Click();
+    EXPECT_EQ(hud->建筑max值->text(), "2");
+    EXPECT_EQ(Text(hud->一键建筑条目s[1]), "粮仓");
+    std::vector<std::pair<城*, bool>> due;  // player cities and whether the granary is due
+    for (城* c : o->listC)
+        if (c->S->所属 == o->player)
+            due.emplace_back(c, 建筑规则::建筑总数(*c) <= 1 && 默认建筑().有建筑(*c, 2) == 0);
+    hud->一键建筑条目s[1]->Click();
+    for (auto [c, d] : due)
+        if (d) EXPECT_EQ(默认建筑().有建筑(*c, 2), 1) << c->S->nameX.str();
+    EXPECT_EQ((*mine->S->Bds)[1]->level, 1);
+    hud->一键开启->Click();
+    EXPECT_FALSE(Shown(hud->一键bk));
+
+    hud->兵种->Click();
+    ASSERT_TRUE(Shown(hud->兵种bk));
+    ASSERT_TRUE(Shown(hud->兵种营条目s[5].btnSelf));
+    const int64_t gold = g->金;
+    hud->兵种营条目s[1].btnSelf->Click();
+    Frames();
+    EXPECT_EQ(mine->S->兵种, 1);
+    EXPECT_EQ(g->金, gold - 8000);
+    EXPECT_EQ(Text(hud->兵种), "骑兵营");
+    EXPECT_TRUE(Shown(hud->兵种营条目s[1].对勾));
+    EXPECT_FALSE(Shown(hud->兵种营条目s[0].对勾));
+    hud->兵种关->Click();
+    EXPECT_TRUE(Shown(hud->兵种bk));  // closes a frame later
+    Frames(2);
+    EXPECT_FALSE(Shown(hud->兵种bk));
 }
 
 TEST_F(HudWorld, TheCelebrationChoiceOpensOnlyWhileNoneRunsAndItsButtonsBuy) {
