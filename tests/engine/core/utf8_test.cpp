@@ -30,7 +30,9 @@ TEST(Utf8, DecodeTakesWellFormedSequencesAndRefusesTheRest) {
     for (const Case& c : cases) {
         char32_t cp = 0;
         EXPECT_EQ(DecodeUtf8(c.bytes, 0, cp), c.len) << testing::PrintToString(c.bytes);
-        if (c.len) EXPECT_EQ(cp, c.cp) << testing::PrintToString(c.bytes);
+        if (c.len) {
+            EXPECT_EQ(cp, c.cp) << testing::PrintToString(c.bytes);
+        }
         EXPECT_EQ(ValidUtf8(c.bytes), c.len == c.bytes.size()) << testing::PrintToString(c.bytes);
     }
     char32_t cp = 0;

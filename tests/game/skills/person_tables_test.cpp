@@ -220,7 +220,9 @@ TEST(LeaderTablesStatic, SummonedLeadersFollowTheirScroll) {
             ASSERT_LE(p->lj.Count(), 3);
         }
         EXPECT_TRUE(sums.contains(10)) << c.scroll;
-        if (c.fewest >= 0) EXPECT_TRUE(sums.contains(c.fewest)) << c.scroll;
+        if (c.fewest >= 0) {
+            EXPECT_TRUE(sums.contains(c.fewest)) << c.scroll;
+        }
     }
 }
 
