@@ -605,8 +605,11 @@ TEST_F(HudWorld, BuildingsTheOneKeyBuildAndCampsActThroughTheirButtons) {
         if (c->S->所属 == o->player)
             due.emplace_back(c, 建筑规则::建筑总数(*c) <= 1 && 默认建筑().有建筑(*c, 2) == 0);
     hud->一键建筑条目s[1]->Click();
-    for (auto [c, d] : due)
-        if (d) EXPECT_EQ(默认建筑().有建筑(*c, 2), 1) << c->S->nameX.str();
+    for (auto [c, d] : due) {
+        if (d) {
+            EXPECT_EQ(默认建筑().有建筑(*c, 2), 1) << c->S->nameX.str();
+        }
+    }
     EXPECT_EQ((*mine->S->Bds)[1]->level, 1);
     hud->一键开启->Click();
     EXPECT_FALSE(Shown(hud->一键bk));
@@ -659,7 +662,9 @@ TEST_F(HudWorld, TheCelebrationChoiceOpensOnlyWhileNoneRunsAndItsButtonsBuy) {
         EXPECT_EQ(o->jc->操作次数, ops + (c.bought ? 1 : 0));
         // Short of gold the choice stays open; a bought one closes it and labels the button.
         EXPECT_EQ(Shown(hud->庆典bk), !c.bought);
-        if (c.bought) EXPECT_EQ(Text(hud->庆典), "战争庆典\r\n剩余15秒");
+        if (c.bought) {
+            EXPECT_EQ(Text(hud->庆典), "战争庆典\r\n剩余15秒");
+        }
         hud->庆典->Click();
         EXPECT_FALSE(Shown(hud->庆典bk));
     }
