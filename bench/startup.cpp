@@ -85,6 +85,7 @@ void RunBinary(benchmark::State& state, const std::string& screen, bool fresh) {
     const fs::path exe = fs::path(FH_BINARY_DIR) / "src" / "app" / "fenghuo";
     const fs::path home = TempHome(fresh ? "bin_fresh" : "bin_returning");
     fs::remove_all(home);
+    fs::create_directories(home);  // the shot refuses an --out in a missing folder
     std::vector<std::string> args{exe.string(), "--data-dir", home.string(), "--headless", "shot", "--screen",
                                   screen, "--out", (home / "shot.png").string()};
     std::vector<char*> argv;
@@ -106,6 +107,7 @@ void RunBinary(benchmark::State& state, const std::string& screen, bool fresh) {
         if (fresh) {
             state.PauseTiming();
             fs::remove_all(home);
+            fs::create_directories(home);
             state.ResumeTiming();
         }
         if (!once()) {
