@@ -16,6 +16,7 @@
 #include "game/skills/skill_pool.h"
 #include "records/profile.h"
 #include "records/text_tables.h"
+#include "support/temp_dirs.h"
 #include "ui/ranking_panel.h"
 #include "ui/settlement_panel.h"
 #include "ui/ui_manager.h"
@@ -25,10 +26,8 @@ namespace {
 
 // A private data folder of its own and a scene for the screens.
 struct Setting {
+    test::临时数据目录 home{"bench-after"};  // the private data folder, put back after the screens are gone
     Setting() {
-        dir = fs::temp_directory_path() / ("fh_bench_after_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        SetPrivateDataDir(dir);
         Log::SetStderr(false);
         widgets::SetScreenSize(1280, 720);
         技能池::建筑技能池();
@@ -38,11 +37,7 @@ struct Setting {
         ui::UIManager::O().Clear();
         scene.Frame(0);
         widgets::Widget::FlushDestroyed();
-        ResetDataDirs();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
-    fs::path dir;
     Scene scene;
 };
 

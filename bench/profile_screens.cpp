@@ -15,6 +15,7 @@
 #include "game/skills/skill_pool.h"
 #include "records/items.h"
 #include "records/profile.h"
+#include "support/temp_dirs.h"
 #include "ui/roster_panel.h"
 #include "ui/ui_manager.h"
 #include "ui/warehouse_panel.h"
@@ -23,10 +24,8 @@ namespace fh {
 namespace {
 
 struct Setting {
+    test::临时数据目录 home{"bench-profile"};  // the private data folder, put back after the screens are gone
     Setting() {
-        dir = fs::temp_directory_path() / ("fh_bench_profile_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        SetPrivateDataDir(dir);
         Log::SetStderr(false);
         widgets::SetScreenSize(1280, 720);
         技能池::建筑技能池();
@@ -34,16 +33,12 @@ struct Setting {
     }
     ~Setting() {
         Clear();
-        ResetDataDirs();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
     void Clear() {
         ui::UIManager::O().Clear();
         scene.Frame(0);
         widgets::Widget::FlushDestroyed();
     }
-    fs::path dir;
     Scene scene;
 };
 
