@@ -56,6 +56,14 @@ InputScript& InputScript::Press(int64_t frame, Key key) {
     return Add(d);
 }
 
+InputScript& InputScript::Tap(int64_t frame, Key key) {
+    Event e{frame, Kind::KeyDown, {}};
+    e.key = key;
+    Add(e);
+    e.kind = Kind::KeyUp;
+    return Add(e);
+}
+
 InputScript& InputScript::TouchDrag(int64_t frame, int64_t finger, Vec2 from, Vec2 to, int frames) {
     frames = std::max(frames, 1);
     Event e{frame, Kind::TouchDown, from};

@@ -27,6 +27,8 @@ class InputScript {
     InputScript& Type(int64_t frame, std::string utf8);
     // Down at `frame`, up at the next frame.
     InputScript& Press(int64_t frame, Key key);
+    // Down and up within `frame`: a quick tap that falls between two frames.
+    InputScript& Tap(int64_t frame, Key key);
     // A finger down at `frame`, moved evenly, lifted one frame after the last move.
     InputScript& TouchDrag(int64_t frame, int64_t finger, Vec2 from, Vec2 to, int frames);
 

@@ -122,7 +122,9 @@ void UiHost::NewFrame(const InputState& in, int width, int height, float dt) {
     }
     io.MouseWheel = in.wheelNotches();
     for (bool& k : io.KeysDown) k = false;
-    for (const KeyPair& k : kKeys) io.KeysDown[int(k.ours)] = in.GetKey(k.ours);
+    // A key pressed and released between two frames still counts as down for one frame,
+    // or a quick backspace never reaches the field.
+    for (const KeyPair& k : kKeys) io.KeysDown[int(k.ours)] = in.GetKey(k.ours) || in.GetKeyDown(k.ours);
     io.KeyCtrl = in.GetKey(Key::LeftCtrl) || in.GetKey(Key::RightCtrl);
     io.KeyShift = in.GetKey(Key::LeftShift) || in.GetKey(Key::RightShift);
     io.KeyAlt = in.GetKey(Key::LeftAlt) || in.GetKey(Key::RightAlt);

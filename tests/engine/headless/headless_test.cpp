@@ -130,17 +130,23 @@ TEST(Headless, TheSceneReadsFromTheInputWhetherThePointerIsOverTheUi) {
     widgets::Widget::FlushDestroyed();
 }
 
-TEST(Headless, TypedChineseReachesATextFieldWhenEditingEnds) {
-    auto runner = MakeRunner();
-    ASSERT_TRUE(runner);
-    runner->stage().ui().BuildFonts();
+// A text field at (100, 300), 300 x 50, collecting what each finished edit ends with.
+widgets::TextInput* NameField(headless::Runner& runner, std::vector<std::string>& ended) {
+    runner.stage().ui().BuildFonts();
     auto* field = widgets::UiRoot().Add<widgets::TextInput>("名字");
     field->SetAnchor({0, 0});
     field->set_pivot({0, 0});
     field->set_position({100, 300});
     field->set_size({300, 50});
+    field->on_end_edit.AddListener([&ended](std::string t) { ended.push_back(std::move(t)); });
+    return field;
+}
+
+TEST(Headless, TypedChineseReachesATextFieldWhenEditingEnds) {
+    auto runner = MakeRunner();
+    ASSERT_TRUE(runner);
     std::vector<std::string> ended;
-    field->on_end_edit.AddListener([&](std::string t) { ended.push_back(std::move(t)); });
+    widgets::TextInput* field = NameField(*runner, ended);
     runner->script().Click(1, {200, 325}).Type(4, "曹").Type(5, "操").Press(7, Key::Enter);
     runner->Run(6, nullptr);
     EXPECT_TRUE(field->editing());
@@ -149,6 +155,19 @@ TEST(Headless, TypedChineseReachesATextFieldWhenEditingEnds) {
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0], "曹操");
     EXPECT_FALSE(field->editing());
+    field->Destroy();
+    widgets::Widget::FlushDestroyed();
+}
+
+TEST(Headless, AKeyTappedBetweenTwoFramesReachesATextField) {
+    auto runner = MakeRunner();
+    ASSERT_TRUE(runner);
+    std::vector<std::string> ended;
+    widgets::TextInput* field = NameField(*runner, ended);
+    runner->script().Click(1, {200, 325}).Type(4, "曹操").Tap(6, Key::Backspace).Tap(8, Key::Enter);
+    runner->Run(12, nullptr);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0], "曹");
     field->Destroy();
     widgets::Widget::FlushDestroyed();
 }
