@@ -10,6 +10,7 @@ namespace fh {
 
 namespace {
 constexpr std::string_view k地图目录 = "zhanyi/main/";
+constexpr std::string_view k自制目录 = "zhanyi/else/";
 
 std::string 文件名(std::string_view nameX) {
     return std::string(nameX) + BinaryDataMgr::kExtension;
@@ -78,6 +79,11 @@ Result<void> Save战役(const Ref<战役>& map, const fs::path& packageDir) {
         return r;
     Log::Debug(path.string());
     return Ok();
+}
+
+Result<void> Save数据(const Ref<战役>& map) {
+    if (!map) return Err("没有可保存的地图");
+    return BinaryDataMgr::Instance().Save(map, std::to_string(map->id), k自制目录);
 }
 
 std::string Get战役名(int num0) {

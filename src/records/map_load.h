@@ -30,6 +30,10 @@ Result<Ref<战役>> 读地图文件(const fs::path& path);
 // development run; the test harness uses it for its fixture map.
 Result<void> Save战役(const Ref<战役>& map, const fs::path& packageDir);
 
+// Writes the map as it is into the private data folder's "zhanyi/else/" + id, where the editor keeps its
+// maps (nothing in the game reads them back).
+Result<void> Save数据(const Ref<战役>& map);
+
 // The shipped map's name of map number num0, or "" for a number in no list.
 std::string Get战役名(int num0);
 

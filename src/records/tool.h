@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,10 @@ class Tool {
     static int64_t SaturatingAdd(int64_t a, int64_t b);
     static int SaturatingAdd(int a, int b) { return SaturateToInt(static_cast<int64_t>(a) + b); }
     static int SaturatingSub(int a, int b) { return SaturateToInt(static_cast<int64_t>(a) - b); }
+
+    // A typed whole number as the class library reads one: white space around it, one sign, ASCII digits;
+    // none for anything else and for a value outside 32 bits.
+    static std::optional<int> ParseInt(std::string_view s);
 };
 
 }  // namespace fh

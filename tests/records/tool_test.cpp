@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "engine/core/random.h"
 #include "records/option_rows.h"
@@ -307,6 +308,35 @@ TEST(UIBool, SetBSkipsRowsWithoutAButton) {
     UIBool::SetB({a, b});
     EXPECT_TRUE(plain.listeners.empty());
     a->UpdateText();  // no button: nothing happens
+}
+
+TEST(ToolParseInt, ReadsWhatTheClassLibraryReads) {
+    const struct {
+        const char* in;
+        std::optional<int> out;
+    } cases[] = {
+        {"0", 0},
+        {"  42 ", 42},
+        {"\t-7\n", -7},
+        {"+300000", 300000},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"-", std::nullopt},
+        {"+-1", std::nullopt},
+        {"- 1", std::nullopt},
+        {"1 2", std::nullopt},
+        {"12a", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1.0", std::nullopt},
+        {"１２", std::nullopt},  // full-width digits are not ASCII
+    };
+    for (const auto& c : cases) EXPECT_EQ(Tool::ParseInt(c.in), c.out) << '"' << c.in << '"';
 }
 
 }  // namespace

@@ -272,7 +272,16 @@ void 定都城(全局& o) {
                 best = c->S->id;
             }
         }
-        if (best >= 0) g->都城 = best;
+        if (best >= 0) {
+            g->都城 = best;
+            continue;
+        }
+        // A capital kept from the file must still be one of the faction's cities: an edited map may have
+        // dropped or given away the city it named.
+        const int k = g->都城;
+        const bool 己城 = k >= 0 && k < static_cast<int>(o.listC.size()) &&
+                          o.listC[static_cast<size_t>(k)]->S->所属 == id;
+        if (!己城) g->都城 = -1;
     }
 }
 

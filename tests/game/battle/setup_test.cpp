@@ -132,10 +132,19 @@ TEST(Setup, ShortFactionListIsPaddedWithItsIds) {
 TEST(Setup, CapitalIsTheLargestGarrisonFirstOnTies) {
     struct Case {
         int a, b;     // garrisons of 宛城 and 襄阳, both given to faction 3
+        int kept;     // the capital the file holds
         int capital;  // expected capital of faction 3 (建业 emptied to 0)
     };
     const Case cases[] = {
-        {500, 500, fixture::宛城}, {400, 900, fixture::襄阳}, {900, 400, fixture::宛城}, {0, 0, 77}};
+        {500, 500, 77, fixture::宛城},
+        {400, 900, 77, fixture::襄阳},
+        {900, 400, 77, fixture::宛城},
+        // No city with troops: the file's capital stays while it is a city of the faction.
+        {0, 0, fixture::建业, fixture::建业},
+        {0, 0, fixture::洛阳, -1},
+        {0, 0, 77, -1},
+        {0, 0, -5, -1},
+    };
     for (const Case& k : cases) {
         auto m = 试验地图();
         (*m->listCd)[fixture::建业]->兵力 = 0;
@@ -143,9 +152,9 @@ TEST(Setup, CapitalIsTheLargestGarrisonFirstOnTies) {
         (*m->listCd)[fixture::宛城]->兵力 = k.a;
         (*m->listCd)[fixture::襄阳]->所属 = 3;
         (*m->listCd)[fixture::襄阳]->兵力 = k.b;
-        (*m->listGx)[3]->都城 = 77;  // kept when no city qualifies
+        (*m->listGx)[3]->都城 = k.kept;
         布置 b(m, 1, 0, 3);
-        EXPECT_EQ(G(b.o(), 3).都城, k.capital) << k.a << "," << k.b;
+        EXPECT_EQ(G(b.o(), 3).都城, k.capital) << k.a << "," << k.b << "," << k.kept;
     }
 }
 
