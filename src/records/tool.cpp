@@ -106,6 +106,52 @@ int Tool::SaturateToInt(double v) {
     return static_cast<int>(v);
 }
 
+namespace {
+bool 空白(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+std::string_view 去空白(std::string_view s) {
+    while (!s.empty() && 空白(s.front())) s.remove_prefix(1);
+    while (!s.empty() && 空白(s.back())) s.remove_suffix(1);
+    return s;
+}
+bool 数字(char c) {
+    return c >= '0' && c <= '9';
+}
+}  // namespace
+
+std::optional<int> Tool::ParseInt(std::string_view s) {
+    s = 去空白(s);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty()) return std::nullopt;
+    int64_t v = 0;
+    for (char c : s) {
+        if (!数字(c)) return std::nullopt;
+        v = v * 10 + (c - '0');
+        if (v > int64_t{std::numeric_limits<int>::max()} + 1) return std::nullopt;
+    }
+    if (negative) v = -v;
+    if (v > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+std::optional<float> Tool::ParseFloat(std::string_view s) {
+    s = 去空白(s);
+    std::string_view body = s;
+    if (!body.empty() && (body.front() == '+' || body.front() == '-')) body.remove_prefix(1);
+    // Only digits or a point may follow the sign: from_chars would also take "inf" and "nan".
+    if (body.empty() || !(数字(body.front()) || body.front() == '.')) return std::nullopt;
+    if (s.front() == '+') s.remove_prefix(1);
+    float v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
 int Tool::SaturateToInt(int64_t v) {
     if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();

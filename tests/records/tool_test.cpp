@@ -341,3 +341,38 @@ TEST(ToolParseInt, ReadsWhatTheClassLibraryReads) {
 
 }  // namespace
 }  // namespace fh
+
+namespace fh {
+namespace {
+
+TEST(ToolParse, IntTable) {
+    struct Case {
+        const char* in;
+        std::optional<int> out;
+    } cases[] = {
+        {"500000", 500000},       {" \t12\r\n", 12},        {"+7", 7},
+        {"-3", -3},               {"-0", 0},                {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<int>::min()},   {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},                      {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},       {"   ", std::nullopt},    {"+", std::nullopt},
+        {"1 2", std::nullopt},    {"+-1", std::nullopt},    {"1.0", std::nullopt},
+        {"1e3", std::nullopt},    {"0x10", std::nullopt},   {"１２", std::nullopt},  // full-width digits
+        {"1,000", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Tool::ParseInt(c.in), c.out) << '"' << c.in << '"';
+}
+
+TEST(ToolParse, FloatTable) {
+    struct Case {
+        const char* in;
+        std::optional<float> out;
+    } cases[] = {
+        {"0.25", 0.25f}, {" -1.5 ", -1.5f}, {"+2", 2.0f},         {".5", 0.5f},
+        {"1e3", 1000.0f}, {"", std::nullopt}, {"abc", std::nullopt}, {"inf", std::nullopt},
+        {"nan", std::nullopt}, {"1e99", std::nullopt}, {"1.5x", std::nullopt}, {"-", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Tool::ParseFloat(c.in), c.out) << '"' << c.in << '"';
+}
+
+}  // namespace
+}  // namespace fh
