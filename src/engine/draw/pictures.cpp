@@ -46,8 +46,22 @@ std::optional<Picture> Decode(std::span<const uint8_t> bytes) {
     return pic;
 }
 
+namespace {
+// A resource path stays inside the package: no "..", no absolute path, no backslash (a saved map's
+// portrait name is any text).
+bool 包内(std::string_view path) {
+    if (path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    const fs::path p(std::u8string(path.begin(), path.end()));
+    if (p.has_root_name() || p.has_root_directory()) return false;
+    for (const fs::path& part : p)
+        if (part == "..") return false;
+    return true;
+}
+}  // namespace
+
 fs::path FileOf(std::string_view path) {
     if (path.empty()) return {};
+    if (!包内(path)) path = kUnknown;
     fs::path base = PackageDataDir() / fs::path(std::u8string(path.begin(), path.end()));
     for (const char* ext : {"", ".png", ".jpg"}) {
         fs::path f = base;

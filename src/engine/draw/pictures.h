@@ -22,7 +22,11 @@ struct Picture {
 // Decodes PNG (or JPEG) bytes; nothing for bytes that are not a whole picture.
 std::optional<Picture> Decode(std::span<const uint8_t> bytes);
 
-// The file of a resource path under the package data folder (extension found), or empty.
+// What a path that would leave the package folder shows instead.
+inline constexpr std::string_view kUnknown = "图标/问号";
+
+// The file of a resource path under the package data folder (extension found), or empty. A path with a
+// ".." part, an absolute one or one with a backslash finds kUnknown's file instead.
 fs::path FileOf(std::string_view path);
 
 // Whether the picture at `path` exists and decodes. Kept per path; the first failure logs once.

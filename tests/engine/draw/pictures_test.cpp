@@ -81,6 +81,25 @@ TEST_F(PicturesTest, AMissingOrDamagedPictureIsOneLogLineAndNoPicture) {
     }
 }
 
+// A portrait name from a saved map is any text: it never reaches a file outside the package.
+TEST_F(PicturesTest, APathLeavingThePackageFindsTheQuestionMark) {
+    // The package one folder down, so that "头像/../../x" would reach a real picture beside it.
+    fs::create_directories(dir_ / "包/图标");
+    fs::create_directories(dir_ / "包/头像");
+    SetPackageDataDir(dir_ / "包");
+    WritePng("包/图标/问号", 4, 4);
+    WritePng("包/头像/x", 4, 4);
+    WritePng("包/头像/a..b", 4, 4);
+    WritePng("x", 4, 4);
+    const fs::path 问号 = pictures::FileOf("图标/问号");
+    ASSERT_FALSE(问号.empty());
+    for (const char* path : {"头像/../../x", "../x", "头像/..", "/etc/passwd", "头像\\..\\..\\x", "头像/a\\b"})
+        EXPECT_EQ(pictures::FileOf(path), 问号) << path;
+    EXPECT_EQ(pictures::FileOf("头像/x").filename(), fs::path("x.png"));
+    // Dots inside a name are no parent folder.
+    EXPECT_EQ(pictures::FileOf("头像/a..b").filename(), fs::path("a..b.png"));
+}
+
 TEST_F(PicturesTest, DecodeRefusesBytesThatAreNoWholePicture) {
     const uint8_t junk[] = {0x89, 'P', 'N', 'G', 0, 0, 0, 0};
     EXPECT_FALSE(pictures::Decode(std::span<const uint8_t>(junk, sizeof junk)));
