@@ -120,25 +120,6 @@ bool 数字(char c) {
 }
 }  // namespace
 
-std::optional<int> Tool::ParseInt(std::string_view s) {
-    s = 去空白(s);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
-    if (s.empty()) return std::nullopt;
-    int64_t v = 0;
-    for (char c : s) {
-        if (!数字(c)) return std::nullopt;
-        v = v * 10 + (c - '0');
-        if (v > int64_t{std::numeric_limits<int>::max()} + 1) return std::nullopt;
-    }
-    if (negative) v = -v;
-    if (v > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(v);
-}
-
 std::optional<float> Tool::ParseFloat(std::string_view s) {
     s = 去空白(s);
     std::string_view body = s;
@@ -165,9 +146,7 @@ int64_t Tool::SaturatingAdd(int64_t a, int64_t b) {
 }
 
 std::optional<int> Tool::ParseInt(std::string_view s) {
-    auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
+    s = 去空白(s);
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         negative = s.front() == '-';

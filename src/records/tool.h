@@ -53,13 +53,6 @@ class Tool {
     static void 恢复(OptionButton* b, const Color& c);
     static void 恢复(OptionButton* b, float r, float g, float bl, float a) { 恢复(b, Color{r, g, bl, a}); }
 
-    // A typed whole number as the class library reads one: white space around it, one leading sign,
-    // ASCII digits only; a value past the 32-bit range is refused.
-    static std::optional<int> ParseInt(std::string_view s);
-    // A typed decimal number: white space around it, one leading sign, digits with an optional point
-    // and exponent; a value past the float range is refused.
-    static std::optional<float> ParseFloat(std::string_view s);
-
     // Float to int: truncated toward zero, saturated at the int range, NaN gives 0.
     static int SaturateToInt(double v);
     static int SaturateToInt(int64_t v);
@@ -71,6 +64,9 @@ class Tool {
     // A typed whole number as the class library reads one: white space around it, one sign, ASCII digits;
     // none for anything else and for a value outside 32 bits.
     static std::optional<int> ParseInt(std::string_view s);
+    // A typed decimal number: white space around it, one sign, digits with an optional point and
+    // exponent; none for anything else and for a value outside the float range.
+    static std::optional<float> ParseFloat(std::string_view s);
 };
 
 }  // namespace fh

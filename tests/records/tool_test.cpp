@@ -339,30 +339,7 @@ TEST(ToolParseInt, ReadsWhatTheClassLibraryReads) {
     for (const auto& c : cases) EXPECT_EQ(Tool::ParseInt(c.in), c.out) << '"' << c.in << '"';
 }
 
-}  // namespace
-}  // namespace fh
-
-namespace fh {
-namespace {
-
-TEST(ToolParse, IntTable) {
-    struct Case {
-        const char* in;
-        std::optional<int> out;
-    } cases[] = {
-        {"500000", 500000},       {" \t12\r\n", 12},        {"+7", 7},
-        {"-3", -3},               {"-0", 0},                {"2147483647", 2147483647},
-        {"-2147483648", std::numeric_limits<int>::min()},   {"2147483648", std::nullopt},
-        {"-2147483649", std::nullopt},                      {"99999999999999999999", std::nullopt},
-        {"", std::nullopt},       {"   ", std::nullopt},    {"+", std::nullopt},
-        {"1 2", std::nullopt},    {"+-1", std::nullopt},    {"1.0", std::nullopt},
-        {"1e3", std::nullopt},    {"0x10", std::nullopt},   {"１２", std::nullopt},  // full-width digits
-        {"1,000", std::nullopt},
-    };
-    for (const auto& c : cases) EXPECT_EQ(Tool::ParseInt(c.in), c.out) << '"' << c.in << '"';
-}
-
-TEST(ToolParse, FloatTable) {
+TEST(ToolParseFloat, ReadsDecimalsButNoInfinityOrNaN) {
     struct Case {
         const char* in;
         std::optional<float> out;
