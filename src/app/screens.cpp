@@ -12,6 +12,7 @@ void RegisterScreens() {
     RegisterMapShots();
     RegisterTerrainShots();
     RegisterEffectShots();
+    RegisterFactionEditorShots();
 }
 
 }  // namespace fh::app

@@ -22,5 +22,7 @@ void RegisterMapShots();
 void RegisterTerrainShots();
 // The encyclopedia, and the widget effects caught mid-animation.
 void RegisterEffectShots();
+// The faction editor, its faction picker and its value table over a map.
+void RegisterFactionEditorShots();
 
 }  // namespace fh::app
