@@ -21,6 +21,14 @@ class 引擎音源 final : public 音源 {
         音源::Stop();
         s_.Stop();
     }
+    void Pause() override {
+        音源::Pause();
+        s_.Pause();
+    }
+    void UnPause() override {
+        音源::UnPause();
+        s_.UnPause();
+    }
     bool isPlaying() const override { return s_.isPlaying(); }
     void SetVolume(float v) override {
         音源::SetVolume(v);

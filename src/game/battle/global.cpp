@@ -17,10 +17,24 @@ namespace fh {
 void 音源::Play(const std::string& clip) {
     clip_ = clip;
     until_ = Time::UnscaledTimeExact() + 60.0;
+    余_ = -1;
 }
 
 void 音源::Stop() {
     until_ = -1;
+    余_ = -1;
+}
+
+void 音源::Pause() {
+    if (!isPlaying()) return;
+    余_ = until_ - Time::UnscaledTimeExact();
+    until_ = -1;
+}
+
+void 音源::UnPause() {
+    if (余_ < 0) return;
+    until_ = Time::UnscaledTimeExact() + 余_;
+    余_ = -1;
 }
 
 bool 音源::isPlaying() const {

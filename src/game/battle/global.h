@@ -34,6 +34,9 @@ class 音源 {
     virtual void Play(const std::string& clip);
     virtual void PlayOneShot(const std::string& clip) { (void)clip; }
     virtual void Stop();
+    // Holds the clip where it is: not playing until UnPause goes on from there.
+    virtual void Pause();
+    virtual void UnPause();
     virtual bool isPlaying() const;
     virtual void SetVolume(float v) { volume_ = v; }
     float volume() const { return volume_; }
@@ -43,6 +46,7 @@ class 音源 {
     std::string clip_;
     float volume_ = 1;
     double until_ = -1;
+    double 余_ = -1;  // seconds left of a paused clip, -1 when not paused
 };
 
 class 全局 : public Component {

@@ -228,7 +228,7 @@ bool HudRules::城市势力信息b() {
     全局* o = 全局::O;
     if (!o || o->t > 0 || !o->所选城 || o->所选城->S->所属 == 0 || o->select) return false;
     o->gaming = false;
-    if (o->music) o->music->Stop();
+    if (o->music) o->music->Pause();
     退出();
     return true;
 }

@@ -12,6 +12,7 @@
 #include "game/battle/troop_type.h"
 #include "ui/entries/hud_entries.h"
 #include "records/text_tables.h"
+#include "ui/faction_panel.h"
 #include "ui/hud/hud_look.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
@@ -317,7 +318,7 @@ void 游戏Panel::Init() {
         if (后续界面::可用("GamingPanel") && r.地图按钮b()) 打开("GamingPanel");
     });
     按(城市势力信息, [](R& r) {
-        if (后续界面::可用("势力Panel") && r.城市势力信息b()) 打开("势力Panel");
+        if (r.城市势力信息b()) UIManager::O().ShowPanel<势力Panel>();
     });
     按(统计, [](R& r) {
         if (!后续界面::可用("统计Panel")) return;

@@ -10,6 +10,7 @@
 #include "engine/core/device.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/sdl/stage.h"
 #include "engine/widgets/ui_layer.h"
 #include "game/battle/battle_hooks.h"
 #include "game/battle/demo_map.h"
@@ -67,6 +68,15 @@ class HudWorld : public fh::testing::TempDataDir {
     }
     static bool Shown(const widgets::Widget* w) { return w && w->ActiveInHierarchy(); }
     static Color LabelColor(widgets::Button* b) { return b && b->label() ? b->label()->color() : Color{}; }
+    // A silent stage for the tests that read its input (keys, the pointer), the screen its size; the
+    // caller resets it after HudWorld::TearDown.
+    std::unique_ptr<Stage> 舞台() {
+        StageOptions so;
+        so.audio.silent = true;
+        auto stage = std::make_unique<Stage>(nullptr, so);
+        widgets::SetScreenSize(float(stage->width()), float(stage->height()));
+        return stage;
+    }
 
     std::unique_ptr<无窗战场> world;
     全局* o = nullptr;

@@ -22,10 +22,7 @@ class HudPlay : public HudWorld {
   protected:
     void SetUp() override {
         HudWorld::SetUp();
-        StageOptions so;
-        so.audio.silent = true;
-        stage = std::make_unique<Stage>(nullptr, so);
-        widgets::SetScreenSize(float(stage->width()), float(stage->height()));
+        stage = 舞台();
         GameObject* camObj = GameObject::Create("Main Camera");
         camObj->SetPosition({0, 0, -10});
         cam = camObj->AddComponent<OrthoCamera>();

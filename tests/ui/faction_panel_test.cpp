@@ -1,0 +1,197 @@
+// The faction screen over a stopped battle on the demo map: opened from the HUD, its texts, the
+// relation line, the three diplomacy buttons, the gift, the alliance, the break and the way back.
+
+#include "ui/faction_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/draw/input.h"
+#include "game/battle/city.h"
+#include "game/battle/faction.h"
+#include "game/skills/skill_codes.h"
+#include "hud/hud_fixture.h"
+
+namespace fh::ui::hud_test {
+namespace {
+
+// Demo map cities: 洛阳 (0) is the player's, 长安 (2) faction 2's, 建业 (4) faction 3's.
+constexpr int k洛阳 = 0, k长安 = 2, k建业 = 4;
+
+class FactionScreen : public HudWorld {
+  protected:
+    void SetUp() override {
+        HudWorld::SetUp();
+        stage = 舞台();
+    }
+    void TearDown() override {
+        HudWorld::TearDown();
+        stage.reset();
+    }
+    // A frame of the stage's input, with Esc pressed when asked.
+    void 帧(bool esc = false) {
+        InputState& i = stage->input();
+        i.BeginFrame();
+        if (esc) i.KeyEvent(Key::Escape, true);
+        world->帧(1.f / 60);
+        if (esc) {
+            i.BeginFrame();
+            i.KeyEvent(Key::Escape, false);
+        }
+    }
+    // Opens the screen through the HUD's button on city c and runs its first frame.
+    势力Panel* 打开(int city) {
+        o->更换选城(o->listC[static_cast<size_t>(city)]);
+        帧();
+        hud->城市势力信息->Click();
+        势力Panel* p = UIManager::O().GetPanel<势力Panel>();
+        if (p) 帧();
+        return p;
+    }
+    国x& G(int id) { return *o->Gx(id); }
+    std::string 名(int id) const { return o->G(id)->nameX; }
+
+    std::unique_ptr<Stage> stage;
+};
+
+TEST_F(FactionScreen, OpensFromTheHudPausesTheMusicAndGoesBackOnEsc) {
+    开局();
+    帧();
+    ASSERT_TRUE(o->music->isPlaying());
+    const std::string clip = o->music->clip();
+    势力Panel* p = 打开(k长安);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(o->gaming);
+    EXPECT_TRUE(r->已离开);
+    EXPECT_FALSE(o->music->isPlaying());
+    EXPECT_EQ(p->所属, 2);
+    EXPECT_EQ(Text(p->势力名), 名(2));
+    EXPECT_EQ(p->pp.nameX->text().empty(), false);
+    for (int i = 0; i < 20; ++i) 帧();
+    EXPECT_TRUE(o->gaming == false && UIManager::O().GetPanel<势力Panel>() == p) << "the battle waits";
+
+    帧(true);
+    EXPECT_TRUE(o->gaming);
+    EXPECT_TRUE(o->music->isPlaying());
+    EXPECT_EQ(o->music->clip(), clip) << "the same piece goes on";
+    EXPECT_TRUE(p->FadingOut());
+    游戏Panel* back = UIManager::O().GetPanel<游戏Panel>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->FadingOut());
+    for (int i = 0; i < 30; ++i) 帧();
+    EXPECT_EQ(UIManager::O().GetPanel<势力Panel>(), nullptr);
+    EXPECT_NE(fh::HudRules::Current(), nullptr);
+}
+
+TEST_F(FactionScreen, TheHudOpensNothingForANeutralCityOrWhileChoosing) {
+    开局();
+    帧();
+    o->更换选城(o->listC[5]);  // 宛城, unowned
+    帧();
+    hud->城市势力信息->Click();
+    EXPECT_EQ(UIManager::O().GetPanel<势力Panel>(), nullptr);
+    EXPECT_TRUE(o->gaming);
+}
+
+TEST_F(FactionScreen, AllyLineNamesAlliesWithSoldiersOnly) {
+    开局();
+    帧();
+    国x& g = G(2);
+    struct Case {
+        std::vector<int> allies;
+        std::string want;
+    } cases[] = {
+        {{}, "同盟:无"},
+        {{3}, "同盟:" + 名(3) + " "},
+        {{3, 1}, "同盟:" + 名(3) + " " + 名(1) + " "},
+        {{0}, "同盟:无"},                 // the neutral faction has no soldiers
+        {{99, -4, 3}, "同盟:" + 名(3) + " "},  // ids outside the list are skipped
+    };
+    G(0).兵力 = 0;
+    G(1).兵力 = G(3).兵力 = 500;
+    for (const Case& c : cases) {
+        g.同盟->clear();
+        for (int a : c.allies) g.同盟->push_back(a);
+        EXPECT_EQ(势力Panel::同盟str(g), c.want);
+    }
+    g.同盟 = List<int>();
+    EXPECT_EQ(势力Panel::同盟str(g), "同盟:无");
+}
+
+TEST_F(FactionScreen, InformationShowsTotalsAndShares) {
+    开局();
+    帧();
+    势力Panel* p = 打开(k长安);
+    ASSERT_NE(p, nullptr);
+    国x& g = G(2);
+    g.金 = 1234;
+    g.兵力 = 200;
+    g.征兵 = 25000;
+    g.人口 = 25000;
+    g.城数 = 2;
+    g.直辖上限 = 2.5f;
+    g.规模税率 = 0.8f;
+    g.同盟->clear();
+    o->总兵力 = 800;
+    o->总征兵 = 100000;
+    o->总人口 = 100000;
+    p->更新信息();
+    EXPECT_EQ(p->信息->text(),
+              "黄金1234\r\n兵力200 占24%\r\n征兵2.5万/月 占24%\r\n人口2.5万 占24%\r\n城数2 /直辖2.5\r\n"
+              "超直辖惩罚20%\r\n同盟:无");
+    o->总兵力 = 100000;
+    g.兵力 = 25000;
+    p->更新信息();
+    EXPECT_NE(p->信息->text().find("兵力2.5万 占25%"), std::string::npos) << p->信息->text();
+}
+
+TEST_F(FactionScreen, StandingBonusesLeaveZeroLinesOutAndAddTheBaseCritDamage) {
+    开局();
+    帧();
+    国x& g = G(2);
+    for (int& a : *g.p->属性) a = 0;  // the attributes add to the city and combat lines
+    g.直辖上限 = 1;                   // 1 − 0 offices − 1: no line
+    g.官府数 = 0;
+    struct Case {
+        const char* what;
+        int code;
+        bool pct;
+        float v;
+        std::string want;
+    } cases[] = {
+        {"nothing", 0, true, 0, "常驻加成:\r\n暴击伤害150.00%"},
+        {"crit damage to 1", 效果码::暴击伤害, true, -0.5f, "常驻加成:"},
+        {"crit damage up", 效果码::暴击伤害, true, 0.25f, "常驻加成:\r\n暴击伤害175.00%"},
+        {"recruits", 效果码::征兵速度, true, 0.1f, "常驻加成:\r\n征兵速度+10.00%\r\n暴击伤害150.00%"},
+        {"flat recruits", 效果码::征兵速度, false, 200, "常驻加成:\r\n征兵速度+200/月\r\n暴击伤害150.00%"},
+        {"tax", 效果码::城市税收, true, -0.05f, "常驻加成:\r\n税收-5.00%\r\n暴击伤害150.00%"},
+        {"crit rate", 效果码::暴击率, true, 0.05f, "常驻加成:\r\n暴击率+5.00%\r\n暴击伤害150.00%"},
+        {"siege", 效果码::攻城战斗力, true, 0.3f, "常驻加成:\r\n攻城战力+30.00%\r\n暴击伤害150.00%"},
+    };
+    for (const Case& c : cases) {
+        g.p->lj->clear();
+        g.王血max = 0;
+        if (c.code != 0) {
+            auto j = New<技能>();
+            j->id = 5001;
+            j->效果s->push_back(New<效果>(c.code, c.pct, std::vector<float>{c.v}));
+            g.p->lj->push_back(j);
+        }
+        EXPECT_EQ(势力Panel::常驻加成str(*o, 2), c.want) << c.what;
+    }
+    g.p->lj->clear();
+    g.王血max = 1234;
+    g.直辖上限 = 3;
+    g.官府数 = 1;
+    EXPECT_EQ(势力Panel::常驻加成str(*o, 2), "常驻加成:\r\n主帅战力1234\r\n直辖上限+1.00\r\n暴击伤害150.00%");
+    // A faction without a leader, or none at all, shows the failure text.
+    EXPECT_EQ(势力Panel::常驻加成str(*o, 99), 势力Panel::k加成失败);
+    g.p = Ref<Person>();
+    EXPECT_EQ(势力Panel::常驻加成str(*o, 2), 势力Panel::k加成失败);
+}
+
+}  // namespace
+}  // namespace fh::ui::hud_test
