@@ -13,13 +13,15 @@
 #include "game/battle/city.h"
 #include "game/battle/faction.h"
 #include "game/skills/skill_codes.h"
+#include "records/tool.h"
 #include "hud/hud_fixture.h"
 
 namespace fh::ui::hud_test {
 namespace {
 
-// Demo map cities: 洛阳 (0) is the player's, 长安 (2) faction 2's, 建业 (4) faction 3's.
-constexpr int k洛阳 = 0, k长安 = 2, k建业 = 4;
+// Demo map cities: 洛阳 (0) is the player's, 长安 (2) faction 2's.
+using widgets::Button;
+constexpr int k洛阳 = 0, k长安 = 2;
 
 class FactionScreen : public HudWorld {
   protected:
@@ -191,6 +193,202 @@ TEST_F(FactionScreen, StandingBonusesLeaveZeroLinesOutAndAddTheBaseCritDamage) {
     EXPECT_EQ(势力Panel::常驻加成str(*o, 99), 势力Panel::k加成失败);
     g.p = Ref<Person>();
     EXPECT_EQ(势力Panel::常驻加成str(*o, 2), 势力Panel::k加成失败);
+}
+
+bool 同色(const Color& a, const Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+constexpr Color k白{1, 1, 1, 1}, k黄{1, 0.92156863f, 0.015686275f, 1}, k绿{0, 1, 0, 1}, k红{1, 0, 0, 1},
+    k橙{1, 0.4f, 0, 1}, k可用{0, 0.9f, 0, 1}, k灰{0.5f, 0.5f, 0.5f, 1}, k黑{0, 0, 0, 1};
+
+TEST_F(FactionScreen, RelationLineByCaseAndColour) {
+    开局();
+    帧();
+    势力Panel* p = 打开(k长安);
+    ASSERT_NE(p, nullptr);
+    国x& g = G(2);
+    struct Case {
+        const char* what;
+        int relation;
+        int truce;  // months, 0 none
+        bool ally, nemesis;
+        std::string want;
+        Color color;
+    } cases[] = {
+        {"plain", 250, 0, false, false, "关系2", k橙},
+        {"towards zero", -150, 0, false, false, "关系-1", k橙},
+        {"nemesis", -4000, 0, false, true, "你的宿敌 关系-40", k红},
+        {"truce", 1000, 6, false, false, "停战6月 关系10", k黄},
+        {"ally", 3000, 0, true, false, "你的同盟 关系30", k绿},
+    };
+    for (const Case& c : cases) {
+        g.关系->Clear();
+        g.关系->Set(1, c.relation);
+        清空停战(g);
+        if (c.truce) Set停战(g, 1, c.truce, false);
+        o->断盟All(2);
+        if (c.ally) o->Add同盟(2, 1, false);
+        g.宿敌 = c.nemesis ? 1 : 0;
+        p->同盟 = false;
+        p->更新三按钮();
+        EXPECT_EQ(p->描述->text(), c.want) << c.what;
+        EXPECT_TRUE(同色(p->描述->color(), c.color)) << c.what;
+        EXPECT_EQ(p->同盟, c.ally) << c.what;
+        EXPECT_EQ(Shown(p->断盟), c.ally) << c.what;
+        EXPECT_EQ(p->c断盟, c.ally) << c.what;
+        EXPECT_FALSE(Shown(p->结盟)) << "campaign rules: " << c.what;
+        EXPECT_TRUE(Shown(p->礼物)) << c.what;
+    }
+}
+
+TEST_F(FactionScreen, OwnFactionAndObserverGetNoDiplomacy) {
+    开局();
+    帧();
+    势力Panel* p = 打开(k洛阳);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->描述->text(), "你自己");
+    EXPECT_TRUE(同色(p->描述->color(), k白));
+    for (Button* b : {p->礼物, p->结盟, p->断盟}) EXPECT_FALSE(Shown(b));
+    p->礼物b();
+    EXPECT_EQ(G(1).金, 1000) << "no gift to oneself";
+
+    p->所属 = 2;
+    o->观察者 = true;
+    p->更新三按钮();
+    EXPECT_EQ(p->描述->text(), "");
+    for (Button* b : {p->礼物, p->结盟, p->断盟}) EXPECT_FALSE(Shown(b));
+}
+
+TEST_F(FactionScreen, GiftCostLabelsAndThePressedGift) {
+    开局();
+    帧();
+    势力Panel* p = 打开(k长安);
+    ASSERT_NE(p, nullptr);
+    o->st->回合时长 = 3000;
+    o->难度 = 10;
+    G(2).人口 = 2500000;
+    G(2).关系->Clear();
+    G(1).金 = 9999;
+    p->更新三按钮();
+    EXPECT_EQ(p->花费, 10000);
+    EXPECT_EQ(p->礼物花费->text(), "花费 10000金\r\n黄金不足");
+    EXPECT_TRUE(同色(p->礼物花费->color(), k黑));
+    EXPECT_TRUE(同色(LabelColor(p->礼物), k灰));
+    p->礼物->Click();  // greyed, still pressed: nothing paid
+    EXPECT_EQ(G(1).金, 9999);
+    EXPECT_EQ(Get关系(G(2), 1), 0);
+
+    G(1).金 = 10500;
+    p->更新三按钮();
+    EXPECT_EQ(p->礼物花费->text(), "花费 10000金");
+    EXPECT_TRUE(同色(p->礼物花费->color(), k可用));
+    EXPECT_TRUE(同色(LabelColor(p->礼物), k可用));
+    const int64_t theirs = G(2).金;
+    p->礼物->Click();
+    EXPECT_EQ(G(1).金, 500);
+    EXPECT_EQ(G(2).金, theirs + 10000);
+    EXPECT_EQ(Get关系(G(2), 1), 500);
+    EXPECT_EQ(p->描述->text(), "关系5");
+    EXPECT_EQ(p->礼物花费->text(), "花费 10000金\r\n黄金不足") << "refreshed after the gift";
+    EXPECT_NE(p->信息->text().find("黄金" + Tool::显示(theirs + 10000)), std::string::npos);
+}
+
+TEST_F(FactionScreen, AllianceAndBreakInFreeConquest) {
+    开局(0);
+    o->选择国家(1);
+    帧();
+    势力Panel* p = 打开(k长安);
+    ASSERT_NE(p, nullptr);
+    o->势力强弱 = {{3, 900}, {2, 800}, {1, 700}};
+    国x& g = G(2);
+    g.关系->Clear();
+    g.关系->Set(1, 5000);
+    G(1).兵力 = g.兵力 = 1000;
+    G(1).同盟->clear();
+    g.同盟->clear();
+    p->更新三按钮();
+    EXPECT_TRUE(Shown(p->结盟));
+    EXPECT_TRUE(p->c结盟);
+    EXPECT_TRUE(同色(LabelColor(p->结盟), k可用));
+    EXPECT_EQ(p->同盟态度->text(), "态度:40");  // 5000 − 1000 + 29
+    EXPECT_TRUE(同色(p->同盟态度->color(), k绿));
+    EXPECT_FALSE(Shown(p->断盟));
+    p->断盟->Click();
+    EXPECT_FALSE(o->is同盟(2, 1)) << "no break without an alliance";
+
+    // Effect 404 of either leader passes a recruiting skill to its allies, both ways.
+    auto 有盟友技能 = [](const 国x& f) {
+        for (const Ref<技能>& j : *f.p->lj)
+            if (j && j->id == 9000) return true;
+        return false;
+    };
+    for (国x* f : {&G(1), &g}) {
+        auto j = New<技能>();
+        j->id = 5404;
+        j->效果s->push_back(New<效果>(效果码::接管城市, true, std::vector<float>{1, 0.2f}));
+        f->p->lj->push_back(j);
+    }
+    p->结盟->Click();
+    EXPECT_EQ(o->is同盟n(2, 1), 1);
+    EXPECT_TRUE(有盟友技能(g));
+    EXPECT_TRUE(有盟友技能(G(1)));
+    EXPECT_TRUE(p->同盟);
+    EXPECT_EQ(p->描述->text(), "你的同盟 关系65");  // the alliance itself adds 1500
+    EXPECT_TRUE(同色(LabelColor(p->结盟), k灰));
+    EXPECT_FALSE(p->c结盟);
+    EXPECT_TRUE(Shown(p->断盟));
+    EXPECT_NE(p->信息->text().find("同盟:" + 名(1) + " "), std::string::npos) << p->信息->text();
+    p->结盟->Click();  // greyed: nothing more
+    EXPECT_EQ(G(1).同盟->size(), 1u);
+
+    p->断盟->Click();
+    EXPECT_FALSE(o->is同盟(2, 1));
+    EXPECT_FALSE(p->同盟);
+    EXPECT_FALSE(Shown(p->断盟));
+    EXPECT_EQ(p->描述->text(), "关系35");
+    EXPECT_NE(p->信息->text().find("同盟:无"), std::string::npos);
+}
+
+TEST_F(FactionScreen, AttitudeCasesOnTheAllianceButton) {
+    开局(0);
+    o->选择国家(1);
+    帧();
+    势力Panel* p = 打开(k长安);
+    ASSERT_NE(p, nullptr);
+    国x& g = G(2);
+    struct Case {
+        const char* what;
+        std::vector<int2> ranking;
+        int relation, truce;
+        std::string attitude;
+        Color color;
+        bool available;
+    } cases[] = {
+        {"two ranked", {{2, 9}, {1, 8}}, 9000, 0, "态度:-100", k红, false},
+        {"player strongest", {{1, 9}, {2, 8}, {3, 7}}, 9000, 0, "态度:-100", k红, false},
+        // 971 − 1000 + 29 = 0: shown green, not available
+        {"exactly zero", {{3, 9}, {2, 8}, {1, 7}}, 971, 0, "态度:0", k绿, false},
+        {"one above", {{3, 9}, {2, 8}, {1, 7}}, 972, 0, "态度:0", k绿, true},
+        {"at truce", {{3, 9}, {2, 8}, {1, 7}}, 5000, 3, "态度:40", k绿, true},
+    };
+    for (const Case& c : cases) {
+        o->势力强弱 = c.ranking;
+        g.关系->Clear();
+        g.关系->Set(1, c.relation);
+        清空停战(g);
+        if (c.truce) Set停战(g, 1, c.truce, false);
+        G(1).兵力 = g.兵力 = 1000;
+        p->同盟 = false;
+        p->更新三按钮();
+        EXPECT_EQ(p->同盟态度->text(), c.attitude) << c.what;
+        EXPECT_TRUE(同色(p->同盟态度->color(), c.color)) << c.what;
+        EXPECT_EQ(p->c结盟, c.available) << c.what;
+        EXPECT_TRUE(同色(LabelColor(p->结盟), c.available ? k可用 : k灰)) << c.what;
+    }
+    // At truce the manager makes no alliance: the line still shows the truce.
+    p->结盟->Click();
+    EXPECT_EQ(o->is同盟n(2, 1), 2);
+    EXPECT_EQ(p->描述->text(), "停战3月 关系50");
 }
 
 }  // namespace
