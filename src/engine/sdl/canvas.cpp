@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_internal.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
@@ -732,23 +731,6 @@ Result<void> Canvas::SavePng(const fs::path& path) const {
     std::vector<uint8_t> px = ReadPixels();
     if (px.empty()) return Err("读取画面失败");
     return WritePng(path, px, width(), height());
-}
-
-Result<void> WritePng(const fs::path& path, const std::vector<uint8_t>& rgba, int width, int height) {
-    if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4)
-        return Err("图像数据无效");
-    // Shots are written often and read by tests: a light compression is four times faster than the
-    // default and the file barely larger.
-    stbi_write_png_compression_level = 2;
-    stbi_write_force_png_filter = 1;
-    std::string bytes;
-    auto sink = [](void* ctx, void* data, int size) {
-        static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), size_t(size));
-    };
-    if (!stbi_write_png_to_func(sink, &bytes, width, height, 4, rgba.data(), width * 4))
-        return Err("PNG 编码失败");
-    // The folder must be there: a mistyped path makes no folders.
-    return WriteFileAtomic(path, bytes);
 }
 
 }  // namespace fh
