@@ -92,7 +92,10 @@ struct AudioSystem::Impl {
 AudioSystem::AudioSystem(AudioOptions options) : impl_(std::make_unique<Impl>()) {
     if (options.silent) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     impl_->sdlAudio = sdl::Acquire(SDL_INIT_AUDIO);
-    if (impl_->sdlAudio && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+    // SDL's dummy driver sleeps one buffer's length between mixes, and closing waits for that sleep:
+    // a short buffer lets a headless run end without a pause. The clips' lengths do not depend on it.
+    const int samples = options.silent ? 128 : 1024;
+    if (impl_->sdlAudio && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, samples) == 0) {
         impl_->mixer = true;
         Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
         Mix_AllocateChannels(1);
