@@ -55,9 +55,11 @@ void RegisterGameSteps() {
     AddStartupStep("玩家档案", 全局::档案启动);  // the game manager's first-frame profile steps
     RegisterScreens();
 }
-// Every text the game's tables can show goes into the font atlas up front, so the atlas is built once.
-// The start screen's own texts too: the first screen a player sees draws without a second build.
+// Every text the game can show goes into the font atlas up front, so the atlas is built once: the
+// characters of the sources and data files (listed at build time), the tables' and the start screen's
+// texts (for a package folder without the list).
 void RegisterGameTexts() {
+    if (auto list = ReadFile(PackageDataDir() / "glyphs.txt")) widgets::Glyphs::AddText(*list);
     for (std::string_view t : 文字::AllTexts()) widgets::Glyphs::AddText(t);
     for (const std::string& t : 技能文字()) widgets::Glyphs::AddText(t);
     for (const auto& [version, note] : ui::BeginPanel::公告s()) widgets::Glyphs::AddText(version + note);
