@@ -13,6 +13,8 @@ std::shared_ptr<adsdk::HostBridge> bridge_;
 std::shared_ptr<IConsentPrompt> prompt_;
 std::string hostPreferenceFile_;
 std::string consentKey_ = "PrivacyAgreed";
+bool videosOn_ = true;
+AdInitializer* existing_ = nullptr;
 
 adsdk::HostBridge& Bridge() {
     if (!bridge_) bridge_ = std::make_shared<adsdk::DesktopHostBridge>();
@@ -27,14 +29,27 @@ void SavePrefs() {
 
 void AdInitializer::SetHostBridge(std::shared_ptr<adsdk::HostBridge> bridge) { bridge_ = std::move(bridge); }
 void AdInitializer::SetConsentPrompt(std::shared_ptr<IConsentPrompt> prompt) { prompt_ = std::move(prompt); }
-void AdInitializer::SetSettings(std::string hostPreferenceFile, std::string consentKey) {
-    hostPreferenceFile_ = std::move(hostPreferenceFile);
-    consentKey_ = std::move(consentKey);
+void AdInitializer::SetSettings(const AdSettings& settings) {
+    hostPreferenceFile_ = settings.hostPreferenceFile;
+    consentKey_ = settings.consentKey;
+    videosOn_ = settings.mode != AdSettings::Mode::none;
 }
 
-void AdInitializer::Start() { CheckPrivacyStatus(); }
+AdInitializer* AdInitializer::Existing() { return existing_; }
+
+void AdInitializer::Awake() { existing_ = this; }
+
+void AdInitializer::Start() {
+    // Nothing to agree to when no video can play.
+    if (!videosOn_) {
+        Log::Info("奖励视频已关闭");
+        return;
+    }
+    CheckPrivacyStatus();
+}
 
 void AdInitializer::OnDestroy() {
+    if (existing_ == this) existing_ = nullptr;
     *alive_ = false;
     if (subscription_) {
         if (auto* m = RewardAdManager::Existing()) m->OnSDKInitialized.RemoveListener(subscription_);
@@ -90,10 +105,14 @@ void AdInitializer::CheckLocalPrivacyStatus() {
 }
 
 void AdInitializer::AskConsent() {
-    if (!prompt_) return;
+    if (!prompt_ || asking_ || !videosOn_) return;
+    asking_ = true;
     std::weak_ptr<bool> alive = alive_;
     prompt_->Ask([this, alive](bool agreed) {
-        if (auto a = alive.lock(); a && *a) OnAnswer(agreed);
+        if (auto a = alive.lock(); a && *a) {
+            asking_ = false;
+            OnAnswer(agreed);
+        }
     });
 }
 
@@ -128,6 +147,8 @@ void AdInitializer::OnSDKInitializedCallback(bool) {
     if (auto* m = RewardAdManager::Existing(); m && subscription_) m->OnSDKInitialized.RemoveListener(subscription_);
     subscription_ = 0;
 }
+
+bool AdInitializer::Agreed() { return Prefs::GetInt(consentKey_, 0) == 1; }
 
 void AdInitializer::WithdrawConsent() {
     Prefs::SetInt(consentKey_, 0);

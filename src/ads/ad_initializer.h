@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/ad_settings.h"
 #include "ads/sdk/ad_sdk.h"
 #include "engine/core/scene.h"
 
@@ -34,12 +35,17 @@ class AdInitializer : public Component {
     // Test and start-up seams; the defaults are the desktop bridge and no prompt.
     static void SetHostBridge(std::shared_ptr<adsdk::HostBridge> bridge);
     static void SetConsentPrompt(std::shared_ptr<IConsentPrompt> prompt);
-    static void SetSettings(std::string hostPreferenceFile, std::string consentKey);
+    // The host's preference file, the local flag's key, and whether videos are on at all (with them
+    // off nothing is asked or started).
+    static void SetSettings(const AdSettings& settings);
+    // The initializer of the running scene, when there is one.
+    static AdInitializer* Existing();
 
     bool useAndroidNativePrivacy = true;
     bool _hasInitializedAds = false;
     bool _privacyAccepted = false;
 
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -49,14 +55,18 @@ class AdInitializer : public Component {
     void OnLocalPrivacyAgreed();
     void InitializeAds();
     void OnSDKInitializedCallback(bool success);
-    // The question again (from the watch-ad button after a refusal).
+    // The question again (from the watch-ad button after a refusal); nothing while one is open.
     void AskConsent();
+    bool asking() const { return asking_; }
     // Agreement withdrawn: the flag back to 0 and the videos stopped for this run.
     static void WithdrawConsent();
+    // The game's own flag reads agreed.
+    static bool Agreed();
 
   private:
     void OnAnswer(bool agreed);
     int subscription_ = 0;
+    bool asking_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

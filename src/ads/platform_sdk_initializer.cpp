@@ -20,6 +20,13 @@ void PlatformSdkInitializer::SetSdk(std::shared_ptr<adsdk::PlatformSdk> sdk) { s
 
 void PlatformSdkInitializer::SetEventUserId(const std::string& id) { Sdk().SetEventUserId(id); }
 
+void 平台事件SDK::SetEventUserId(const std::string& id) { PlatformSdkInitializer::SetEventUserId(id); }
+
+void 安装平台事件() {
+    static 平台事件SDK events;
+    Set平台事件(&events);
+}
+
 void PlatformSdkInitializer::Start() { InitializePlatformSDK(); }
 
 void PlatformSdkInitializer::Update(float) { Sdk().Pump(Time::unscaledDeltaTime); }

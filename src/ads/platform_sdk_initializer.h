@@ -7,8 +7,17 @@
 
 #include "ads/sdk/ad_sdk.h"
 #include "engine/core/scene.h"
+#include "game/battle/platform_events.h"
 
 namespace fh {
+
+// The game manager's side: the profile id goes to the SDK as its event user id.
+class 平台事件SDK : public 平台事件 {
+  public:
+    void SetEventUserId(const std::string& id) override;
+};
+// The one 平台事件SDK, installed as the game's (Set平台事件).
+void 安装平台事件();
 
 class PlatformSdkInitializer : public Component {
   public:

@@ -16,6 +16,8 @@ std::optional<AdSettings> configuredSettings_;
 std::optional<std::string> testDeviceId_;
 
 constexpr double kExpirySeconds = 3600;
+// Serials run on across managers, so a number seen by a button never comes back.
+int64_t nextSerial_ = 0;
 
 }  // namespace
 
@@ -41,8 +43,9 @@ class RewardAdManager::RewardVideoAdListener : public adsdk::IRewardVideoListene
 class RewardAdManager::RewardAdInteractionListener : public adsdk::IRewardInteractionListener {
   public:
     RewardAdInteractionListener(std::weak_ptr<RewardAdManager*> manager, std::string placement,
-                                std::weak_ptr<adsdk::RewardVideo> video)
-        : _manager(std::move(manager)), _placement(std::move(placement)), video_(std::move(video)) {}
+                                std::weak_ptr<adsdk::RewardVideo> video, int64_t serial)
+        : _manager(std::move(manager)), _placement(std::move(placement)), video_(std::move(video)),
+          serial_(serial) {}
     void OnAdShow() override {}
     void OnAdVideoBarClick() override {}
     void OnAdClose() override {
@@ -66,13 +69,16 @@ class RewardAdManager::RewardAdInteractionListener : public adsdk::IRewardIntera
         if (!m) return;
         rewarded_ = true;
         RewardAdManager& r = **m;
+        r.rewardShowSerial = serial_;
         r.OnRewardCompleted.Invoke(true, std::to_string(r.rewardAmount) + " " + r.rewardName);
+        r.rewardShowSerial = 0;
     }
 
   private:
     std::weak_ptr<RewardAdManager*> _manager;
     std::string _placement;
     std::weak_ptr<adsdk::RewardVideo> video_;
+    int64_t serial_;
     bool closed_ = false;
     bool rewarded_ = false;
 };
@@ -116,7 +122,8 @@ void RewardAdManager::Awake() {
     }
     instance_ = this;
     alive_ = std::make_shared<RewardAdManager*>(this);
-    settings_ = configuredSettings_ ? *configuredSettings_ : AdSettings::Load();
+    // Unconfigured (tests, tools) means videos off; the game configures it from ads.cfg.
+    settings_ = configuredSettings_ ? *configuredSettings_ : AdSettings();
     sdk_ = configuredSdk_;
     if (!sdk_)
         sdk_ = std::make_shared<adsdk::DesktopAdSdk>(settings_.mode == AdSettings::Mode::desktop,
@@ -151,11 +158,16 @@ void RewardAdManager::InitializeSDK() {
         OnSDKInitialized.Invoke(true);
         return;
     }
+    if (VideosOff()) {
+        SdkInitCallback(false, adsdk::DesktopAdSdk::k没有视频);
+        return;
+    }
     // Asked, never assumed: without agreement every start fails, retries included.
     if (!consentGiven || stopped_) {
         SdkInitCallback(false, "未同意隐私政策");
         return;
     }
+    _isSDKStarting = true;
     adsdk::SdkConfig config;
     config.appId = appId;
     config.useMediation = true;
@@ -171,6 +183,7 @@ void RewardAdManager::InitializeSDK() {
 }
 
 void RewardAdManager::SdkInitCallback(bool success, const std::string& message) {
+    _isSDKStarting = false;
     _isSDKInitialized = success;
     OnSDKInitialized.Invoke(success);
     if (!success) {
@@ -220,6 +233,7 @@ void RewardAdManager::OnVideoLoaded(std::shared_ptr<adsdk::RewardVideo> video) {
     _currentRewardAd = std::move(video);
     _isRewardAdReady = true;
     _isRewardAdLoading = false;
+    loadSerial = ++nextSerial_;
     // Stamped first: a handler that shows at once must not find the new video expired.
     _adLoadTime = Clock::Now();
     OnRewardAdLoaded.Invoke(true);
@@ -240,7 +254,9 @@ void RewardAdManager::ShowRewardAd(const std::string& placement) {
         _isRewardAdReady = false;
         if (_showingRewardAd && _showingRewardAd != video) _showingRewardAd->Release();
         _showingRewardAd = video;
-        video->SetInteractionListener(std::make_shared<RewardAdInteractionListener>(alive_, placement, video));
+        showSerial = ++nextSerial_;
+        video->SetInteractionListener(
+            std::make_shared<RewardAdInteractionListener>(alive_, placement, video, showSerial));
         video->SetDownloadListener(std::make_shared<AppDownloadListener>());
         video->Show();
         Log::Debug("展示聚合激励广告 - 位置: " + placement);
@@ -286,6 +302,7 @@ std::string RewardAdManager::GetUserId() {
 void RewardAdManager::StopForRun() {
     stopped_ = true;
     _isSDKInitialized = false;
+    _isSDKStarting = false;
     _isRewardAdLoading = false;
     _isRewardAdReady = false;
     if (_currentRewardAd) _currentRewardAd->Release();

@@ -3,6 +3,7 @@
 // shows it on request, treats a video loaded an hour ago or more as expired, loads the next one after
 // every close and reports everything through six events. It knows nothing of items or the profile.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,8 +24,8 @@ class RewardAdManager : public Component {
     static RewardAdManager* Instance();
     // The manager when one exists, without making one.
     static RewardAdManager* Existing();
-    // The SDK and the settings the next manager is made with (the game picks the desktop stand-in from
-    // the settings; tests pass the scripted one).
+    // The SDK and the settings the next manager is made with (null: the desktop stand-in the settings
+    // describe; tests pass the scripted one). Without a call, videos are off.
     static void Configure(std::shared_ptr<adsdk::AdSdk> sdk, AdSettings settings);
     // The device id GetUserId sees (tests: "unknown", ""); nullopt for the real one.
     static void SetDeviceIdForTesting(std::optional<std::string> id);
@@ -41,6 +42,14 @@ class RewardAdManager : public Component {
     bool _isRewardAdLoading = false;
     bool _isSDKInitialized = false;
     DateTime _adLoadTime;
+    // A start was asked for and has not answered yet.
+    bool _isSDKStarting = false;
+    // Numbers of the last loaded and the last shown video, and of the shown video whose reward is being
+    // reported: a button grants only for the video it showed, and counts each load once. They never
+    // repeat within a run.
+    int64_t loadSerial = 0;
+    int64_t showSerial = 0;
+    int64_t rewardShowSerial = 0;
     // The player agreed to the privacy terms; without it no start is made.
     bool consentGiven = false;
 
@@ -68,6 +77,11 @@ class RewardAdManager : public Component {
     void StopForRun();
 
     adsdk::AdSdk* sdk() const { return sdk_.get(); }
+    const AdSettings& settings() const { return settings_; }
+    // Videos are off by the settings: every start fails.
+    bool VideosOff() const { return settings_.mode == AdSettings::Mode::none; }
+    // Stopped for the rest of the run after the agreement was withdrawn.
+    bool stopped() const { return stopped_; }
 
     class RewardVideoAdListener;
     class RewardAdInteractionListener;

@@ -13,6 +13,7 @@
 #include "engine/core/result.h"
 
 namespace fh {
+struct AdSettings;
 class Stage;
 class 全局;
 class InputX;
@@ -58,6 +59,8 @@ std::vector<std::string> StartupStepNames();
 // game's steps. A folder that cannot be created is an error; a missing package folder or font is one
 // log line and start-up goes on.
 Result<void> Startup(const Options& options, Stage* stage);
+// The ad and platform settings the last start-up read (videos off for headless commands).
+AdSettings& 广告设置();
 
 // ---- the program ---------------------------------------------------------------------------------
 // Runs the program; returns the exit code. Output and errors go to the given streams.
@@ -72,7 +75,8 @@ void BuildTestScene(Stage& stage);
 void ClearTestScene();
 
 // The objects every screen and battle lives with: the map camera, the game manager with its map input, the
-// scene's terrain and the templates (battle_view.cpp). Runs the manager's first frame.
+// scene's terrain, the ad and platform start-up, and the templates (battle_view.cpp). Runs the manager's
+// first frame.
 struct GameScene {
     全局* manager = nullptr;
     InputX* input = nullptr;

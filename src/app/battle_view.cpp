@@ -5,6 +5,9 @@
 
 #include "app/app.h"
 #include "app/engine_audio.h"
+#include "ads/ad_initializer.h"
+#include "ads/platform_sdk_initializer.h"
+#include "ads/reward_ad_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/physics/trigger_world.h"
 #include "engine/core/random.h"
@@ -22,6 +25,8 @@
 #include "game/battle/terrain_draw.h"
 #include "game/battle/troop.h"
 #include "ui/begin_panel.h"
+#include "ui/consent_prompt.h"
+#include "ui/standin_video_panel.h"
 #include "ui/hud/game_panel.h"
 #include "ui/ui_manager.h"
 
@@ -76,6 +81,17 @@ GameScene BuildGameScene(Stage& stage) {
     in->输入 = &stage.input();
     out.manager = o;
     out.input = in;
+
+    // The rewarded videos and the platform SDK start on the same first frame; nothing waits for them.
+    RewardAdManager::Instance();
+    ui::安装视频面板();
+    ui::安装隐私弹窗();
+    GameObject* ads = GameObject::Create("广告");
+    ads->AddComponent<AdInitializer>();
+    auto* platform = ads->AddComponent<PlatformSdkInitializer>();
+    platform->clientId = 广告设置().clientId;
+    platform->clientToken = 广告设置().clientToken;
+
     // The manager's first frame (its start-up and tables) comes before any battle, as in the game.
     scene->Frame(0);
     return out;

@@ -1,7 +1,9 @@
 // The profile's screens over a seeded profile in the shot's data folder: the warehouse with scrolls,
-// essences and seals, the summon screen idle and mid-roll, the roster with a few leaders.
+// essences and seals, the summon screen idle and mid-roll, the roster with a few leaders, and a
+// stand-in video over the warehouse.
 #include "app/app.h"
 #include "app/screens.h"
+#include "ads/ad_settings.h"
 #include "engine/core/random.h"
 #include "engine/sdl/stage.h"
 #include "game/battle/global.h"
@@ -9,6 +11,7 @@
 #include "records/profile.h"
 #include "game/skills/person_rules.h"
 #include "ui/roster_panel.h"
+#include "ui/standin_video_panel.h"
 #include "ui/summon_panel.h"
 #include "ui/ui_manager.h"
 #include "ui/warehouse_panel.h"
@@ -54,6 +57,15 @@ void RegisterProfileShots() {
         if (!种档案()) return;
         ui::抽奖Panel::ShowX(6);
         if (auto* s = ui::UIManager::O().GetPanel<ui::抽奖Panel>()) s->开始b();
+    });
+    // A stand-in video six seconds into its countdown, over the warehouse that showed it.
+    RegisterShotScreen("StandInVideoPanel", [] {
+        if (!种档案()) return;
+        ui::UIManager::O().ShowPanel<ui::仓库Panel>();
+        static adsdk::CallbackQueue queue;
+        queue.Clear();
+        auto video = std::make_shared<adsdk::DesktopVideo>(queue, nullptr);
+        if (auto* p = ui::StandInVideoPanel::Play(video, 广告设置().standinSeconds)) p->走(6);
     });
     RegisterShotScreen("将Panel", [] {
         if (种档案()) ui::UIManager::O().ShowPanel<ui::将Panel>();

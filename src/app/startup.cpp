@@ -2,6 +2,9 @@
 
 #include "app/app.h"
 #include "app/screens.h"
+#include "ads/ad_initializer.h"
+#include "ads/platform_sdk_initializer.h"
+#include "ads/reward_ad_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -65,7 +68,21 @@ void RegisterGameTexts() {
     for (const auto& [version, note] : ui::BeginPanel::公告s()) widgets::Glyphs::AddText(version + note);
     widgets::Glyphs::AddText(ui::BeginPanel::kTitle);
 }
+// The ad settings of this run. Headless commands show no video: their runs stay as they were.
+void 配置广告(const Options& o) {
+    AdSettings s = AdSettings::Load();
+    if (o.headless) s.mode = AdSettings::Mode::none;
+    RewardAdManager::Configure(nullptr, s);
+    AdInitializer::SetSettings(s);
+    安装平台事件();
+    广告设置() = std::move(s);
+}
 }  // namespace
+
+AdSettings& 广告设置() {
+    static AdSettings s;
+    return s;
+}
 
 void AddStartupStep(std::string name, StartupStep step) {
     Steps().push_back({std::move(name), std::move(step)});
@@ -86,6 +103,7 @@ Result<void> Startup(const Options& options, Stage* stage) {
     (void)registered;
     if (auto r = DataFolders(options); !r) return r;
     Prefs::Reload();
+    配置广告(options);
     Log::Info(std::string("烽火 ") + Device::AppVersion() + ", 数据文件夹 " + PathText(PrivateDataDir()));
     if (stage) {
         static bool texts = (RegisterGameTexts(), true);

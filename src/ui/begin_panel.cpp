@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "ads/ad_initializer.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -259,7 +260,7 @@ void BeginPanel::Build(Widget& root) {
     th::放(*设置, {1, 1}, {-24, -20}, {130, 50}, {1, 1});
 
     // Settings: the two volumes, the gift code, the notes and the group number.
-    设置窗口 = 窗口(root, "设置窗口", "设置", {560, 470});
+    设置窗口 = 窗口(root, "设置窗口", "设置", {560, 540});
     Widget* s = 框(设置窗口);
     auto 行名 = [&](const char* name, std::string_view text, float y) {
         auto* l = th::文字(*s, name, text, th::字中);
@@ -287,6 +288,9 @@ void BeginPanel::Build(Widget& root) {
     th::放(*btn公告, {0.5f, 0}, {-120, 300}, {210, 50}, {0.5f, 0});
     btn群号 = th::按钮(*s, "btn群号", "复制群号", th::玉);
     th::放(*btn群号, {0.5f, 0}, {120, 300}, {210, 50}, {0.5f, 0});
+    行名("隐私名", "奖励视频", 390);
+    隐私撤回 = th::按钮(*s, "隐私撤回", k撤回, th::赭);
+    th::放(*隐私撤回, {0, 0}, {160, 390}, {240, 46}, {0, 0.5f});
     设置hide = th::按钮(*s, "设置hide", "关闭");
     th::放(*设置hide, {0.5f, 1}, {0, -24}, {180, 50}, {0.5f, 1});
 
@@ -374,6 +378,7 @@ void BeginPanel::Init() {
     });
     设置->on_click.Bind([this] {
         设置窗口->SetActive(true);
+        隐私行();
         if (全局* o = 全局::O) {
             音乐->SetValue(o->set->音乐);
             音效->SetValue(o->set->音效);
@@ -386,6 +391,12 @@ void BeginPanel::Init() {
             pd->set = 全局::O->set;
             存档案(pd);
         }
+    });
+    隐私撤回->on_click.Bind([this] {
+        if (!AdInitializer::Agreed()) return;
+        AdInitializer::WithdrawConsent();
+        上升变淡::Show(k已撤回, Color{0.5f, 0.5f, 0.5f, 1});
+        隐私行();
     });
     福利hide->on_click.Bind([this] { 福利窗口->SetActive(false); });
     公告hide->on_click.Bind([this] {
@@ -412,6 +423,13 @@ void BeginPanel::Init() {
             设置->on_click.AddListener([slider, show] { show(slider->value()); });
         }
     礼包码输入->on_end_edit.Bind([this](const std::string& s) { 礼包::礼包处理(s, 礼包码输入); });
+}
+
+void BeginPanel::隐私行() {
+    const bool agreed = AdInitializer::Agreed();
+    隐私撤回->SetText(agreed ? k撤回 : k未同意);
+    隐私撤回->set_interactable(agreed);
+    if (widgets::Label* l = 隐私撤回->label()) l->set_color(agreed ? th::纸 : Color{0.5f, 0.5f, 0.5f, 1});
 }
 
 void BeginPanel::读取存档() {

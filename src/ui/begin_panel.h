@@ -56,6 +56,11 @@ class BeginPanel : public BasePanel {
     widgets::Widget* 按钮组 = nullptr;
     widgets::Button* btn群号 = nullptr;
     widgets::Button* btn公告 = nullptr;
+    // Withdraws the agreement to the rewarded videos' privacy terms.
+    widgets::Button* 隐私撤回 = nullptr;
+    static constexpr const char* k撤回 = "撤回隐私同意";
+    static constexpr const char* k未同意 = "未同意";
+    static constexpr const char* k已撤回 = "已撤回同意，本次运行不再播放视频";
     widgets::Button* 设置 = nullptr;
     widgets::Button* 设置hide = nullptr;
     widgets::Widget* 设置窗口 = nullptr;
@@ -87,6 +92,9 @@ class BeginPanel : public BasePanel {
     void 跳过开场();
     // Whether the continue button offers a save.
     bool 可继续() const { return 可继续_; }
+
+    // The privacy row as the stored flag says.
+    void 隐私行();
 
   protected:
     void Build(widgets::Widget& root) override;

@@ -87,13 +87,8 @@ void 结算Panel::Build(Widget& root) {
     sv奖 = 奖栏->Add<widgets::ScrollView>("sv奖");
     th::放(*sv奖, {0, 0}, {12, 44}, {676, 384}, {0, 0});
 
-    auto* 广告 = GameObject::Create("adM", &gameObject());
-    adM = 广告->AddComponent<SimpleAdManager>();
+    adM = 建广告按钮(gameObject(), root, {540, 548}, false);
     adM->panel结 = this;
-    auto* 看 = th::按钮(root, "watchAdButton", SimpleAdManager::k请求中, th::玉, th::字中);
-    th::放(*看, {0, 0}, {540, 548}, {420, 60}, {0, 0});
-    adM->watchAdButton = 看;
-    adM->buttonText = 看->label();
 
     btnR = th::按钮(root, "btnR", "返回", th::朱, th::字中);
     th::放(*btnR, {1, 1}, {-40, -26}, {160, 50}, {1, 1});
@@ -302,8 +297,8 @@ void 结算Panel::返回b() {
 }
 
 void 结算Panel::Tick(float) {
-    // Esc is the return button, but not while a question or the first-clear box is open over it.
-    if (isShow && Esc按下() && !分解弹窗() && !首通奖励bk->active()) btnR->Click();
+    // Esc is the return button, but not while a question, the first-clear box or a video is open over it.
+    if (isShow && Esc按下() && !分解弹窗() && !首通奖励bk->active() && !adM->占屏()) btnR->Click();
 }
 
 }  // namespace fh::ui

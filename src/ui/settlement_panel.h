@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/simple_ad_manager.h"
 #include "engine/core/result.h"
 #include "engine/core/scene.h"
 #include "engine/widgets/controls.h"
@@ -16,6 +15,7 @@
 #include "ui/base_panel.h"
 #include "ui/notices.h"
 #include "ui/person_p.h"
+#include "ui/simple_ad_manager.h"
 
 namespace fh::ui {
 

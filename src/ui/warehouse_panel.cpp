@@ -77,16 +77,8 @@ void 仓库Panel::Build(Widget& root) {
     标志物 = 右->Add<Widget>("标志物");
     th::放(*标志物, {0.5f, 0.5f}, {0, 0}, {10, 10});
 
-    auto* 广告 = GameObject::Create("adM", &gameObject());
-    adM = 广告->AddComponent<SimpleAdManager>();
+    adM = 建广告按钮(gameObject(), root, {540, 500}, true);
     adM->panel仓 = this;
-    auto* 看 = th::按钮(root, "watchAdButton", SimpleAdManager::k请求中, th::玉, th::字中);
-    th::放(*看, {0, 0}, {540, 500}, {420, 60}, {0, 0});
-    adM->watchAdButton = 看;
-    adM->buttonText = 看->label();
-    adM->冷却 = th::文字(root, "冷却", "", th::字中, th::纸暗);
-    th::放(*adM->冷却, {0, 0}, {980, 515}, {260, 30}, {0, 0});
-    adM->冷却->set_wrap(false);
 
     主菜单 = th::按钮(root, "主菜单", "主菜单", th::朱, th::字中);
     th::放(*主菜单, {1, 1}, {-40, -26}, {160, 50}, {1, 1});
@@ -253,7 +245,7 @@ void 仓库Panel::使用左b() {
 }
 
 void 仓库Panel::Tick(float) {
-    if (isShow && Esc按下()) 主菜单->Click();
+    if (isShow && Esc按下() && !adM->占屏()) 主菜单->Click();
 }
 
 void 仓库Panel::OnApplicationFocus(bool focused) {

@@ -2,17 +2,17 @@
 // The warehouse: every item the profile holds, the selected item's details, its use or merge, and the
 // watch-ad button with the offer this screen rolls and the daily limit and cooldown it keeps.
 
-#include "ads/simple_ad_manager.h"
 #include "engine/core/datetime.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/label.h"
 #include "records/items.h"
 #include "records/player_data.h"
 #include "ui/base_panel.h"
+#include "ui/simple_ad_manager.h"
 
 namespace fh::ui {
 
-class 仓库Panel : public BasePanel, public 仓库广告 {
+class 仓库Panel : public BasePanel {
   public:
     static constexpr const char* kName = "仓库Panel";
     const char* PanelName() const override { return kName; }
@@ -39,7 +39,9 @@ class 仓库Panel : public BasePanel, public 仓库广告 {
     void Update右(int id);
     // The limits, then the pending offer or a new one on the ad button.
     void 广告奖励(const Ref<PlayerData>& pd);
-    void 广告已领(const Ref<PlayerData>& pd) override;
+    // A watched ad was granted into pd (saved): the offer is used up, the next one rolled with the
+    // limits, and the list rebuilt on the new offer's item.
+    void 广告已领(const Ref<PlayerData>& pd);
     // The daily limit and the cooldown, written into the ad button.
     void 检测间隔(const Ref<PlayerData>& pd);
     void 广告奖励显示(int id, int num);

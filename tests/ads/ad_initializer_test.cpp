@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/fake_prompt.h"
 #include "ads/reward_ad_manager.h"
 #include "ads/sdk/scripted_sdk.h"
 #include "engine/core/prefs.h"
@@ -12,27 +13,24 @@
 namespace fh {
 namespace {
 
-struct FakePrompt : IConsentPrompt {
-    int asked = 0;
-    std::function<void(bool)> answer;
-    void Ask(std::function<void(bool)> a) override {
-        ++asked;
-        answer = std::move(a);
-    }
-};
+using test::FakePrompt;
 
 class AdInitializerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        RewardAdManager::Configure(sdk, AdSettings());
+        AdSettings s;
+        s.mode = AdSettings::Mode::desktop;
+        s.hostPreferenceFile = "host_prefs";
+        RewardAdManager::Configure(sdk, s);
         AdInitializer::SetHostBridge(bridge);
         AdInitializer::SetConsentPrompt(prompt);
-        AdInitializer::SetSettings("host_prefs", "PrivacyAgreed");
+        AdInitializer::SetSettings(s);
     }
     void TearDown() override {
         RewardAdManager::Configure(nullptr, AdSettings());
         AdInitializer::SetHostBridge(nullptr);
         AdInitializer::SetConsentPrompt(nullptr);
+        AdInitializer::SetSettings(AdSettings());
     }
     AdInitializer* Launch(bool native = true) {
         auto* a = GameObject::Create("AdInitializer")->AddComponent<AdInitializer>();
@@ -121,6 +119,7 @@ TEST_F(AdInitializerTest, AnAgreementIsStoredAndARefusalRemembered) {
     auto* again = Launch();
     EXPECT_EQ(prompt->asked, 1);
     again->AskConsent();
+    again->AskConsent();  // a second press while the question is open asks nothing more
     ASSERT_EQ(prompt->asked, 2);
     prompt->answer(true);
     Frames(3);
@@ -137,6 +136,29 @@ TEST_F(AdInitializerTest, AnAgreementIsStoredAndARefusalRemembered) {
     EXPECT_TRUE(sdk->stopped);
     RewardAdManager::Instance()->LoadRewardAd();
     EXPECT_FALSE(RewardAdManager::Instance()->_isRewardAdLoading);
+}
+
+TEST_F(AdInitializerTest, WithVideosOffNothingIsAskedOrStarted) {
+    AdSettings off;
+    off.mode = AdSettings::Mode::none;
+    AdInitializer::SetSettings(off);
+    RewardAdManager::Configure(sdk, off);
+    bridge->flag = true;
+    auto* a = Launch();
+    a->AskConsent();
+    EXPECT_EQ(prompt->asked, 0);
+    EXPECT_EQ(sdk->starts, 0);
+    EXPECT_FALSE(Prefs::HasKey("PrivacyAgreed"));
+
+    // A start asked for anyway fails at once, and no SDK is touched.
+    auto* m = RewardAdManager::Instance();
+    std::vector<std::string> errors;
+    m->OnRewardAdError.AddListener([&](const std::string& e) { errors.push_back(e); });
+    m->consentGiven = true;
+    m->InitializeSDK();
+    EXPECT_EQ(errors, std::vector<std::string>{"SDK初始化失败: 桌面版没有视频"});
+    EXPECT_EQ(sdk->starts, 0);
+    EXPECT_FALSE(m->_isSDKStarting);
 }
 
 }  // namespace

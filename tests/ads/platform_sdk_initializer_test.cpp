@@ -6,6 +6,9 @@
 
 #include "ads/sdk/scripted_sdk.h"
 #include "engine/core/log.h"
+#include "game/battle/global.h"
+#include "records/profile.h"
+#include "support/temp_dirs.h"
 
 namespace fh {
 namespace {
@@ -42,6 +45,23 @@ TEST(PlatformSdkInitializerTest, StartsWithAValidTokenAndKeepsAnEarlyUserId) {
             EXPECT_FALSE(log.Contains(c.token.substr(2, 30)));
         }
     }
+    PlatformSdkInitializer::SetSdk(nullptr);
+}
+
+TEST(PlatformSdkInitializerTest, TheGameManagersStartUpHandsOnTheProfileIdUnlogged) {
+    test::临时数据目录 dir{"platform-id"};
+    auto sdk = std::make_shared<adsdk::ScriptedPlatformSdk>();
+    PlatformSdkInitializer::SetSdk(sdk);
+    安装平台事件();
+    Log::Capture log;
+    ASSERT_TRUE(全局::档案启动());
+    auto pd = LoadPlayerData();
+    ASSERT_TRUE(pd && *pd);
+    const std::string id = (*pd)->id.str();
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(sdk->eventUserId, id);
+    EXPECT_FALSE(log.Contains(id));
+    Set平台事件(nullptr);
     PlatformSdkInitializer::SetSdk(nullptr);
 }
 

@@ -23,6 +23,7 @@ class RewardAdManagerTest : public ::testing::Test {
     void SetUp() override {
         Clock::SetFixed(DateTime::FromParts(2026, 5, 1, 12, 0, 0));
         AdSettings s;
+        s.mode = AdSettings::Mode::desktop;
         s.appId = "app";
         s.slotCode = "slot";
         s.customApps = {"a", "b", "c", "d"};

@@ -38,6 +38,8 @@
 #include "ui/summon_panel.h"
 #include "ui/ui_manager.h"
 #include "ui/warehouse_panel.h"
+#include "ui/simple_ad_manager.h"
+#include "ui/standin_video_panel.h"
 #include "ui/entries/item_entries.h"
 #include "records/items.h"
 
@@ -99,12 +101,26 @@ class PlayThrough : public ::testing::Test {
     }
     static bool Shown(widgets::Widget* w) { return w && w->ActiveInHierarchy(); }
 
-    // The start screen past its intro, with the first start's windows read and closed.
-    ui::BeginPanel* PastIntro() {
+    // A shown button with this caption anywhere under `w`.
+    static widgets::Button* ButtonNamed(widgets::Widget& w, std::string_view text) {
+        if (auto* b = dynamic_cast<widgets::Button*>(&w); b && b->ActiveInHierarchy() && b->label() &&
+                                                          b->label()->text() == text)
+            return b;
+        for (size_t i = 0; i < w.child_count(); ++i)
+            if (auto* b = ButtonNamed(*w.child(i), text)) return b;
+        return nullptr;
+    }
+
+    // The start screen past its intro, with the first start's windows read and closed; the privacy
+    // question of the rewarded videos answered as `agree` says.
+    ui::BeginPanel* PastIntro(bool agree = false) {
         auto* begin = ui::UIManager::O().GetPanel<ui::BeginPanel>();
         EXPECT_NE(begin, nullptr);
         if (!begin) return nullptr;
         Frames(180);  // the two-second intro
+        widgets::Button* answer = ButtonNamed(widgets::UiRoot(), agree ? "同意" : "不同意");
+        EXPECT_NE(answer, nullptr) << "a first start asks before any video";
+        if (answer) Click(answer);
         for (int i = 0; i < 4; ++i) {
             if (Shown(begin->公告hide)) Click(begin->公告hide);
             if (Shown(begin->福利hide)) Click(begin->福利hide);
@@ -432,6 +448,46 @@ TEST_F(PlayThrough, AScrollFromTheWarehouseBuysOneLeaderInQuickMode) {
     Frames(30);
     EXPECT_NE(ui::UIManager::O().GetPanel<ui::BeginPanel>(), nullptr);
     EXPECT_EQ(ui::UIManager::O().GetPanel<ui::抽奖Panel>(), nullptr);
+}
+
+// The warehouse's rewarded video on the desktop stand-in, by input alone: agreed at the first start, the
+// button waits for the video, the press opens the countdown, and its end grants the offer.
+TEST_F(PlayThrough, AWatchedStandInVideoGrantsTheWarehouseOffer) {
+    Start();
+    ui::BeginPanel* begin = PastIntro(true);
+    ASSERT_NE(begin, nullptr);
+    Click(begin->btn库);
+    auto* w = ui::UIManager::O().GetPanel<ui::仓库Panel>();
+    ASSERT_NE(w, nullptr);
+    ui::SimpleAdManager* ad = w->adM;
+    EXPECT_EQ(ad->buttonText->text(), "请求中...");
+    Frames(90);  // the stand-in's load takes a second
+    ASSERT_TRUE(ad->AdReady());
+    const int item = ad->rewardItem, amount = ad->rewardAmount;
+    EXPECT_EQ(ad->buttonText->text(), "观看广告获得" + std::to_string(amount) + Item::Name(item));
+    const int held = std::max(Item::GetNum(item), 0);
+
+    Click(ad->watchAdButton);
+    auto* v = ui::UIManager::O().GetPanel<ui::StandInVideoPanel>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->说明->text(), "桌面版没有广告：倒计时结束即可领取奖励");
+    EXPECT_EQ(v->关闭->label()->text(), "提前关闭（不领取奖励）");
+    runner_->script().Press(runner_->frame(), Key::Escape);
+    Frames(60 * 15 + 3);
+    EXPECT_NE(ui::UIManager::O().GetPanel<ui::仓库Panel>(), nullptr) << "Esc waits while the video is up";
+    EXPECT_EQ(v->关闭->label()->text(), "领取并关闭");
+    EXPECT_EQ(Item::GetNum(item), held + amount);
+    auto pd = LoadPlayerData();
+    ASSERT_TRUE(pd && *pd);
+    EXPECT_EQ((*pd)->生涯->adNum, 1);
+    EXPECT_EQ((*pd)->todayAd, 1);
+
+    Click(v->关闭);
+    Frames(70);
+    EXPECT_EQ(ui::UIManager::O().GetPanel<ui::StandInVideoPanel>(), nullptr);
+    EXPECT_EQ(Item::GetNum(item), held + amount) << "one grant";
+    EXPECT_TRUE(ad->冷却->text().starts_with("冷却")) << ad->冷却->text();
+    EXPECT_TRUE(ad->AdReady()) << "the next video loaded";
 }
 
 // The roster by input alone: a level-up, a skill change, and the exit that sorts by level.

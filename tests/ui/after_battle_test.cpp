@@ -509,7 +509,7 @@ TEST_F(AfterBattleTest, TheAdOfferWaitsThreeMinutesAfterTheLastAdAndAFutureOneCo
             EXPECT_GT(s->adM->rewardAmount, 0);
             EXPECT_TRUE(Item::InCatalogue(s->adM->rewardItem));
             EXPECT_FALSE(s->adM->watchAdButton->interactable());
-            EXPECT_EQ(s->adM->buttonText->text(), "请求中...");
+            EXPECT_EQ(s->adM->buttonText->text(), "暂无可用视频") << "videos are off here";
         }
         if (c.minutesAgo < 0) {
             EXPECT_LE(档案()->lastAd, Clock::Now()) << "a clock set back";

@@ -207,7 +207,7 @@ TEST_F(WarehouseTest, TheDailyLimitAndTheCooldownReachTheAdButton) {
         if (c.line) {
             EXPECT_EQ(w->adM->冷却->text(), c.line);
         }
-        EXPECT_EQ(w->adM->buttonText->text(), "请求中...");
+        EXPECT_EQ(w->adM->buttonText->text(), "暂无可用视频") << "videos are off here";
         EXPECT_FALSE(w->adM->watchAdButton->interactable());
         关闭();
     }

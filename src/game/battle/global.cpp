@@ -7,6 +7,7 @@
 #include "game/battle/art_paths.h"
 #include "game/battle/battle_hud.h"
 #include "game/battle/city.h"
+#include "game/battle/platform_events.h"
 #include "game/battle/troop.h"
 #include "game/skills/skill_pool.h"
 #include "records/binary_data_mgr.h"
@@ -57,6 +58,8 @@ Result<void> 全局::档案启动() {
     auto s = ProfileStartup();
     if (!s) return s.error();
     StartupSettings() = s->set;  // normal speed already: every run begins at speed step 2
+    // The platform may not have started yet; it keeps the id for its start.
+    if (平台事件* p = Get平台事件(); p && s->profile) p->SetEventUserId(s->profile->id.str());
     技能池::建筑技能池();
     return Ok();
 }
