@@ -10,7 +10,9 @@
 #include "game/battle/battle_hud.h"
 #include "game/battle/city.h"
 #include "game/battle/global.h"
+#include "ui/faction_panel.h"
 #include "ui/hud/game_panel.h"
+#include "ui/ui_manager.h"
 
 namespace fh::app {
 
@@ -47,6 +49,15 @@ void 注册(const std::string& name, std::function<void(全局&, fh::HudRules&)>
 
 void RegisterHudShots() {
     注册("游戏Panel", nullptr);
+    // The faction screen on the nearest other faction, opened as the HUD's faction button does.
+    注册("势力Panel", [](全局& o, fh::HudRules& h) {
+        for (城* c : o.listC)
+            if (c && c->S && c->S->所属 > 0 && c->S->所属 != o.player) {
+                o.更换选城(c);
+                break;
+            }
+        if (h.城市势力信息b()) ui::UIManager::O().ShowPanel<ui::势力Panel>();
+    });
     注册("游戏Panel/奖励", [](全局&, fh::HudRules& h) {
         h.生成奖励();
         h.选奖励(2);
