@@ -1,14 +1,13 @@
 #include "ui/faction_editor_panel.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/log.h"
 #include "game/battle/city.h"
+#include "game/battle/diplomacy.h"
 #include "game/battle/global.h"
 #include "records/tool.h"
 #include "ui/entries/skill_entries.h"
 #include "ui/esc_key.h"
+#include "ui/faction_panel.h"
 #include "ui/faction_pick_panel.h"
 #include "ui/summon_panel.h"
 #include "ui/theme.h"
@@ -41,18 +40,6 @@ widgets::TextInput* 输入框(Widget& parent, const char* name, float x, float y
     t->set_content_type(type);
     t->set_character_limit(limit);
     return t;
-}
-
-// The ally line: the name of every ally that still has soldiers, each followed by a blank.
-std::string 同盟文字(const 国x& g) {
-    std::string names;
-    if (const 全局* o = 全局::O; o && g.同盟)
-        for (int a : *g.同盟) {
-            const 国x* ga = o->Gx(a);
-            const 国* row = o->G(a);
-            if (ga && row && ga->兵力 > 0) names += row->nameX + " ";
-        }
-    return names.empty() ? "同盟:无" : "同盟:" + names;
 }
 
 }  // namespace
@@ -196,19 +183,10 @@ void 势编Panel::展示领袖() {
     }
 }
 
-int64_t 势编Panel::占比(int64_t v, int64_t T, bool 兵力) {
-    if (T >= 1000) return v / (兵力 ? T / 1000 : (T + 1000) / 1000) / 10;
-    // Totals from a damaged map can be anything: no division by zero, no overflow.
-    if (T + 1 <= 0) return 0;
-    const __int128 r = static_cast<__int128>(v) * 100 / (T + 1);
-    return static_cast<int64_t>(std::clamp<__int128>(r, std::numeric_limits<int64_t>::min(),
-                                                     std::numeric_limits<int64_t>::max()));
-}
-
 std::string 势编Panel::信息文字(const 国x& g, int64_t T1, int64_t T2, int64_t T3, const std::string& a) {
-    return "黄金" + Tool::显示(g.金) + "\r\n兵力" + Tool::显示(g.兵力) + " 占" + std::to_string(占比(g.兵力, T1, true)) +
-           "%\r\n征兵" + Tool::显示(g.征兵) + "/月 占" + std::to_string(占比(g.征兵, T2, false)) + "%\r\n人口" +
-           Tool::显示(g.人口) + " 占" + std::to_string(占比(g.人口, T3, false)) + "%\r\n城数" + Tool::显示(g.城数) +
+    return "黄金" + Tool::显示(g.金) + "\r\n兵力" + Tool::显示(g.兵力) + " 占" + std::to_string(兵力占比(g.兵力, T1)) +
+           "%\r\n征兵" + Tool::显示(g.征兵) + "/月 占" + std::to_string(征兵占比(g.征兵, T2)) + "%\r\n人口" +
+           Tool::显示(g.人口) + " 占" + std::to_string(征兵占比(g.人口, T3)) + "%\r\n城数" + Tool::显示(g.城数) +
            " 规模惩罚" + Tool::Fixed((1 - g.规模税率) * 100, 0) + "%\r\n" + a;
 }
 
@@ -216,7 +194,7 @@ void 势编Panel::更新信息() {
     const 全局* o = 全局::O;
     const 国x* g = o ? o->Gx(编辑势力()) : nullptr;
     if (!g) return;
-    信息->set_text(信息文字(*g, o->总兵力, o->总征兵, o->总人口, 同盟文字(*g)));
+    信息->set_text(信息文字(*g, o->总兵力, o->总征兵, o->总人口, 势力Panel::同盟str(*g)));
     黄金->SetText(std::to_string(g->金));
 }
 

@@ -71,9 +71,6 @@ class 势编Panel : public BasePanel {
     void 数值设定b(int mode);
     void 返回b();
 
-    // A share of a world total in whole percent: the troop share divides by T / 1000, the others by
-    // (T + 1000) / 1000; below a total of 1000 it is v × 100 / (T + 1).
-    static int64_t 占比(int64_t v, int64_t T, bool 兵力);
     // The figures of faction g against the world totals, ending with the alliance text.
     static std::string 信息文字(const 国x& g, int64_t 总兵力, int64_t 总征兵, int64_t 总人口,
                                  const std::string& 同盟);

@@ -10,28 +10,6 @@
 namespace fh::ui::editor_test {
 namespace {
 
-TEST(势编占比, Table) {
-    struct Case {
-        int64_t v, T;
-        bool 兵力;
-        int64_t share;
-    } cases[] = {
-        {50000, 200000, true, 25},   // (50000 / 200) / 10
-        {50000, 200000, false, 24},  // (50000 / 201) / 10
-        {100, 500, true, 19},        // 100 × 100 / 501
-        {100, 500, false, 19},
-        {0, 0, true, 0},
-        {7, 0, false, 700},          // a total below the faction's own: 7 × 100 / 1
-        {999, 999, true, 99},
-        {1000, 1000, true, 100},     // (1000 / 1) / 10
-        {1000, 1000, false, 50},     // (1000 / 2) / 10
-        {5'000'000'000LL, 10'000'000'000LL, true, 50},  // past 32 bits
-        {5, -1, true, 0},            // a damaged total never divides by zero
-        {INT64_MAX, 10, true, INT64_MAX},
-    };
-    for (const auto& c : cases) EXPECT_EQ(势编Panel::占比(c.v, c.T, c.兵力), c.share) << c.v << " / " << c.T;
-}
-
 TEST(势编信息, TheFiguresLine) {
     国x g;
     g.金 = 12345;
