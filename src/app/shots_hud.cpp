@@ -1,6 +1,8 @@
 // The battle HUD over a battle on the tutorial map, and the same battle at the moments the HUD changes
-// most: an open reward offer, the end banner, the legacy ranking, the trial's bars and the faction choice.
+// most: an open reward offer, the end banner, the legacy ranking, the trial's bars, the faction choice,
+// and the statistics table over it.
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/sdl/stage.h"
 #include "game/battle/battle_hud.h"
 #include "game/battle/city.h"
+#include "game/battle/faction.h"
 #include "game/battle/global.h"
 #include "ui/faction_panel.h"
 #include "ui/hud/game_panel.h"
@@ -101,6 +104,29 @@ void RegisterHudShots() {
     注册("游戏Panel/兵种", [](全局& o, fh::HudRules& h) {
         if (o.mode) o.mode->禁止兵种 = false;
         h.兵种b();
+    });
+    注册("统计Panel", [](全局& o, fh::HudRules&) {
+        // A few neutral towns go to other factions, so that an ally, a truce and a nemesis each show
+        // their row colour.
+        const int owners[] = {3, 4, 5, 6};
+        size_t k = 0;
+        for (城* c : o.listC)
+            if (c && c->S && c->S->所属 == 0 && k < std::size(owners)) {
+                c->S->所属 = owners[k++];
+                c->变UI();
+            }
+        for (int id = 1; id < o.listGx.Count(); ++id)
+            if (国x* g = o.Gx(id)) g->暴露 = true;
+        if (国x* me = o.Gx(o.player)) {
+            o.Add同盟(o.player, 3, false);
+            Set停战(*me, 4, 5, false);
+            if (国x* g = o.Gx(5)) g->宿敌 = o.player;
+        }
+        // Pressed once the HUD is wired, as a player would.
+        if (Scene* scene = Scene::Current())
+            scene->NextFrame([] {
+                if (auto* hud = ui::UIManager::O().GetPanel<ui::游戏Panel>()) hud->统计->Click();
+            });
     });
     注册("游戏Panel/选国", [](全局& o, fh::HudRules&) {
         // Free conquest: the same map set up again with the faction choice.

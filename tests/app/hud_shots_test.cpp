@@ -38,5 +38,23 @@ TEST_F(HudShotsTest, VictoryShowsTheSealTheBannerAndTheResultButton) {
     EXPECT_GT(s.Count(440, 270, 840, 410, 0xff, 0xeb, 0x04, 60), 300);
 }
 
+TEST_F(HudShotsTest, TheSkillCountReadsOverItsPicture) {
+    ShotPixels s = Shot("游戏Panel/技能");
+    ASSERT_TRUE(s.ok()) << s.error();
+    // The count's black outline on the icon, which has none of its own.
+    EXPECT_GT(s.Count(988, 648, 1042, 702, 0, 0, 0, 10), 150);
+}
+
+TEST_F(HudShotsTest, TheStatisticsTableColoursTheRowsByDiplomacy) {
+    ShotPixels s = Shot("统计Panel");
+    ASSERT_TRUE(s.ok()) << s.error();
+    // The player's row green, an ally cyan, a truce yellow, a nemesis red.
+    const int colours[][3] = {{0, 0xff, 0}, {0, 0xff, 0xff}, {0xff, 0xeb, 0x04}, {0xff, 0, 0}};
+    for (const auto& c : colours)
+        EXPECT_GT(s.Count(70, 104, 1210, 600, c[0], c[1], c[2], 40), 150) << c[0] << c[1] << c[2];
+    // The ochre headers across the top.
+    EXPECT_GT(s.Count(70, 60, 1210, 100, 0x8a, 0x5a, 0x32, 20), 20000);
+}
+
 }  // namespace
 }  // namespace fh::app::shot_test

@@ -14,6 +14,7 @@
 #include "records/text_tables.h"
 #include "ui/faction_panel.h"
 #include "ui/hud/hud_look.h"
+#include "ui/stats_panel.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
 
@@ -199,10 +200,17 @@ void 游戏Panel::Build(Widget& root) {
     技能遮挡->set_tint(Color{0, 0, 0, 0.62f});
     技能遮挡->set_fill_amount(0);
     技能遮挡->set_raycast_target(false);
-    技能cd = th::文字(*技能btn, "cd", "", th::字中, th::纸);
+    // The count sits on the skill's picture, whose own glyph is in the same light ink: large, bold and
+    // outlined in black so it reads over any picture.
+    技能cd = th::文字(*技能btn, "cd", "", th::字题, th::纸);
     th::放(*技能cd, {0, 0}, {6, 6}, {54, 54}, {0, 0});
     技能cd->set_h_align(widgets::HAlign::kCenter);
     技能cd->set_v_align(widgets::VAlign::kMiddle);
+    技能cd->set_wrap(false);
+    技能cd->set_bold(true);
+    技能cd->set_outline_color(Color{0, 0, 0, 1});
+    技能cd->set_outline_width(3);
+    技能cd->set_raycast_target(false);
     if (widgets::Label* l = 技能btn->label()) l->set_position({30, 0});
     选择国家 = 钮(*右下, "选择国家", "", {0, 0}, {210, 66}, th::朱, th::字中);
     观察者 = 钮(*右下, "观察者", "观察者", {220, 0}, {210, 66}, th::墨浅, th::字中);
@@ -321,9 +329,8 @@ void 游戏Panel::Init() {
         if (r.城市势力信息b()) UIManager::O().ShowPanel<势力Panel>();
     });
     按(统计, [](R& r) {
-        if (!后续界面::可用("统计Panel")) return;
         r.统计按钮b();
-        打开("统计Panel");
+        UIManager::O().ShowPanel<统计Panel>();
     });
     按(选择国家, [](R& r) { r.选择国家b(); });
     按(观察者, [](R& r) { r.观察者b(); });

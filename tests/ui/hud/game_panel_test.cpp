@@ -538,7 +538,6 @@ TEST_F(HudWorld, LaterScreensAreOpenedOnlyOnceTheyExist) {
     };
     const Case cases[] = {
         {"GamingPanel", &游戏Panel::地图按钮, true, false},
-        {"统计Panel", &游戏Panel::统计, false, true},
     };
     for (const Case& c : cases) {
         for (bool exists : {false, true}) {
