@@ -9,6 +9,7 @@
 #include "ui/esc_key.h"
 #include "ui/faction_panel.h"
 #include "ui/faction_pick_panel.h"
+#include "ui/map_editor_panel.h"
 #include "ui/summon_panel.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
@@ -292,6 +293,7 @@ void 势编Panel::数值设定b(int mode) {
 void 势编Panel::返回b() {
     if (FadingOut()) return;
     if (全局::O) 全局::O->mapping = true;
+    if (auto* e = UIManager::O().GetPanel<地编Panel>()) e->重新激活();
     UIManager::O().HidePanel<势编Panel>(true);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/begin_panel.h"
 #include "ui/effects/button_effects.h"
 #include "ui/level_panel.h"
+#include "ui/map_editor_panel.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
 
@@ -30,7 +31,7 @@ constexpr std::array<模式卡, 6> k模式卡{{
     {"自由征服", "自由征服", "任选一方势力\r\n逐鹿中原，一统天下", th::赭},
     {"曹魏战役", "曹魏战役", "随曹操挟天子以令诸侯\r\n扫平群雄", th::玉},
     {"天道试炼", "天道试炼", "逐层攻破天门\r\n层数越高，敌军越强", th::赭},
-    {"地图编辑器", "地图编辑器", "敬请期待", th::墨浅},
+    {"地图编辑器", "地图编辑器", "摆放城池，设定势力\r\n保存自己的地图", th::玉},
     {"自制战役", "自制战役", "敬请期待", th::墨浅},
 }};
 constexpr std::array<float, 3> k卡位{-340, 0, 340};
@@ -137,7 +138,6 @@ void 选战役Panel::Init() {
     const bool 无钥 = Item::GetNum(2) < 1;
     说明需要->SetActive(无钥);
     if (无钥) 变灰(*模式s[3]);
-    变灰(*模式s[4]);
     变灰(*模式s[5]);
 }
 
@@ -157,6 +157,12 @@ void 选战役Panel::曹魏战役b() {
 }
 void 选战役Panel::天道试炼b() {
     if (Item::GetNum(2) >= 1) 选(3);
+}
+
+void 选战役Panel::地图编辑器b() {
+    if (FadingOut()) return;
+    if (!地编Panel::进入()) return;
+    UIManager::O().HidePanel<选战役Panel>(true);
 }
 
 void 选战役Panel::end() {

@@ -31,7 +31,8 @@ class 选战役Panel : public BasePanel {
     void 曹魏战役b();
     // Only while the profile holds a trial key; the key is paid when the battle starts.
     void 天道试炼b();
-    void 地图编辑器b() {}
+    // Opens the map editor over the mode's first map.
+    void 地图编辑器b();
     void 自制战役b() {}
     void end();
     void 切换();

@@ -36,7 +36,7 @@ TEST_F(ModePanelTest, EachModeButtonSetsItsModeAndMovesOn) {
         int mode;  // the game mode after the press; -1 untouched
     };
     for (Case c : {Case{0, 0, 1}, Case{1, 0, 0}, Case{2, 0, 2}, Case{3, 1, 3}, Case{3, 5, 3}, Case{3, 0, -1},
-                   Case{4, 1, -1}, Case{5, 1, -1}}) {
+                   Case{5, 1, -1}}) {
         SCOPED_TRACE(testing::Message() << "button " << c.button << " keys " << c.keys);
         o->战役模式 = -1;
         选战役Panel* p = Open(c.keys);

@@ -3,8 +3,10 @@
 #include "game/battle/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/draw/components.h"
+#include "engine/draw/gfx.h"
 #include "engine/draw/input.h"
 #include "engine/draw/view.h"
 #include "game/battle/battle_hud.h"
@@ -25,7 +27,27 @@ bool 含(const std::vector<城*>& l, const 城* c) {
     return std::find(l.begin(), l.end(), c) != l.end();
 }
 
+地编接口*& 地编() {
+    static 地编接口* e = nullptr;
+    return e;
+}
+
+// Some city other than `except` lies closer than the least distance to w (exactly at it is allowed).
+bool 有近城(const 全局& o, Vec2 w, const 城* except) {
+    for (const 城* c : o.listC)
+        if (c && c != except && Vec2::Distance(c->position().xy(), w) < InputX::k最近距离) return true;
+    return false;
+}
+
 }  // namespace
+
+void 设置地编(地编接口* e) {
+    地编() = e;
+}
+
+地编接口* 当前地编() {
+    return 地编();
+}
 
 void InputX::挂接() {
     全局* o = 全局::O;
@@ -46,6 +68,10 @@ void InputX::Awake() {
     O = this;
     设置划线输入(this);
     挂接();
+    if (View* v = View::Current()) {
+        overlayView_ = v;
+        overlay_ = v->AddOverlay([this](gfx::DrawList& dl) { DrawSelectionBox(dl); });
+    }
     if (!剑标) {
         剑标 = GameObject::Create("剑标", &gameObject());
         SpriteRenderer* s = 剑标->AddComponent<SpriteRenderer>();
@@ -59,6 +85,8 @@ void InputX::Awake() {
 
 void InputX::OnDestroy() {
     if (O == this) O = nullptr;
+    if (overlayView_ && View::Current() == overlayView_) overlayView_->RemoveOverlay(overlay_);
+    overlayView_ = nullptr;
     if (当前划线输入() == this) 设置划线输入(nullptr);
     // The reset hook points at this component: it goes with it.
     if (全局::O) 全局::O->输入重置 = nullptr;
@@ -149,7 +177,11 @@ void InputX::按下处理(Vec3 screen) {
         return;
     }
     全局* o = 全局::O;
-    if (o && o->mapping) return;  // the editor's presses come with the editor
+    if (o && o->mapping) {
+        // The editor picks nothing at a press: a city pressed in an earlier battle never blocks its pan.
+        所点城 = nullptr;
+        return;
+    }
     城* c = 城在屏幕点(screen);
     if (c && o && o->player != 0 && c->S->所属 == o->player) {
         按下 = true;
@@ -160,27 +192,91 @@ void InputX::按下处理(Vec3 screen) {
     所点城 = c;
 }
 
-void InputX::松开处理(Vec3 screen) {
+bool InputX::松开处理(Vec3 screen) {
     按下 = false;
+    shouldDrawSelectionBox = false;
     if (按在UI上_) {
         按在UI上_ = false;
-        return;
+        return true;
     }
     全局* o = 全局::O;
-    if (!o) return;
+    if (!o) return true;
     if (o->gaming) {
         o->划线操作(鼠标按下位置, screen);
     } else if (o->select) {
-        if (!hudcall::有HUD()) return;
+        if (!hudcall::有HUD()) return true;
         城* c = 城在屏幕点(screen);
-        if (!c) return;
+        if (!c) return true;
         o->更换选城(c);
         // A neutral city picks nobody, so confirming then does nothing.
         hudcall::地图选国(c->S->所属);
+    } else if (o->mapping) {
+        if (地编接口* e = 当前地编()) return 编辑松开(*e, screen);
     }
+    return true;
+}
+
+bool InputX::编辑松开(地编接口& e, Vec3 screen) {
+    全局& o = *全局::O;
+    if (e.范围开()) 处理城市禁用(鼠标按下位置, screen);
+    const bool 在UI = IsPointerOverUIElement();
+    const Vec2 w = 世界点(screen).xy();
+    if (e.迁移开() && !在UI) {
+        城* sel = o.所选城;
+        if (有近城(o, w, sel)) return false;
+        if (sel) sel->gameObject().SetPosition({w.x, w.y, 0});
+    } else if (e.筑城开()) {
+        // A release over a button is the button's, never a city under it.
+        if (在UI) return true;
+        if (有近城(o, w, nullptr)) return false;
+        e.新建城市(w);
+    } else if (!在UI) {
+        if (城* c = 城在屏幕点(screen)) e.更换选城(c);
+    }
+    return true;
+}
+
+void InputX::处理城市禁用(Vec3 start, Vec3 end) {
+    全局* o = 全局::O;
+    地编接口* e = 当前地编();
+    if (!o || !e) return;
+    const 选框 box = GetWorldSelectionRect(start, end);
+    const Vec2 lo = box.pos, hi = box.pos + box.size;
+    // Copied: a toggle never changes the list, but the editor's handlers are free to.
+    const std::vector<城*> cities = o->listC;
+    for (城* c : cities) {
+        if (!c) continue;
+        const Vec3 p = c->position();
+        if (p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y) e->逆转禁用(c);
+    }
+    e->显示势力统计();
+    e->更新按钮();
+}
+
+选框 InputX::GetWorldSelectionRect(Vec3 start, Vec3 end) const {
+    const Vec3 a = 世界点(start), b = 世界点(end);
+    const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)};
+    return {lo, Vec2{std::max(a.x, b.x), std::max(a.y, b.y)} - lo};
+}
+
+选框 InputX::GetSelectionRect(Vec3 start, Vec3 end) const {
+    const OrthoCamera* cam = 相机();
+    const float h = cam ? float(cam->pixelHeight()) : 0;
+    // The pointer's y runs up from the bottom; the overlay's pixels run down from the top.
+    const float y0 = h - start.y, y1 = h - end.y;
+    return {{std::min(start.x, end.x), std::min(y0, y1)}, {std::fabs(end.x - start.x), std::fabs(y1 - y0)}};
+}
+
+void InputX::DrawSelectionBox(gfx::DrawList& dl) const {
+    const 全局* o = 全局::O;
+    if (!shouldDrawSelectionBox || !o || !o->mapping) return;
+    const 选框 r = GetSelectionRect(鼠标按下位置, 指针_);
+    dl.PixelFillRect(r.pos, r.size, {0.2f, 0.4f, 1, 0.2f});
+    dl.PixelRectOutline(r.pos, r.size, {0, 0, 1, 1});
 }
 
 void InputX::按住处理(Vec3 screen) {
+    指针_ = screen;
     const Vec3 w = 世界点(screen);
     if (剑标) 剑标->SetPosition({w.x, w.y, 0});
     全局* o = 全局::O;
@@ -197,6 +293,11 @@ void InputX::按住处理(Vec3 screen) {
         }
     }
     if (!所点城 && !按在UI上_ && !IsPointerOverUIElement()) {
+        const 地编接口* e = o && o->mapping ? 当前地编() : nullptr;
+        if (e && e->范围开()) {
+            shouldDrawSelectionBox = true;
+            return;
+        }
         OrthoCamera* cam = 相机();
         if (!cam) return;
         pos1 = w;
@@ -214,10 +315,12 @@ void InputX::Update(float) {
     oldPos = nowPos;
     if (in->touchCount() == 0) {
         const Vec3 m = in->mousePosition();
-        if (in->GetMouseButtonDown(0))
+        if (in->GetMouseButtonDown(0)) {
             按下处理(m);
-        else if (in->GetMouseButtonUp(0))
-            松开处理(m);
+        } else if (in->GetMouseButtonUp(0) && !松开处理(m)) {
+            校正相机z();
+            return;
+        }
         if (in->GetMouseButton(0))
             按住处理(m);
         else if (剑标)
@@ -243,7 +346,10 @@ void InputX::Update(float) {
                     break;
                 case TouchPhase::Ended:
                 case TouchPhase::Canceled:
-                    松开处理(p0);
+                    if (!松开处理(p0)) {
+                        校正相机z();
+                        return;
+                    }
                     break;
                 case TouchPhase::Moved:
                 case TouchPhase::Stationary:
@@ -264,6 +370,12 @@ void InputX::Update(float) {
         nowPos0 = p0;
         if (in->touchCount() >= 2) nowPos1 = {in->GetTouch(1).position.x, in->GetTouch(1).position.y, 0};
     }
+    校正相机z();
+}
+
+void InputX::校正相机z() {
+    OrthoCamera* cam = 相机();
+    if (!cam) return;
     Vec3 c = cam->gameObject().position();
     if (c.z != k相机z) cam->gameObject().SetPosition({c.x, c.y, k相机z});
 }

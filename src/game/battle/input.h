@@ -16,7 +16,32 @@ namespace fh {
 
 class InputState;
 class OrthoCamera;
+class View;
+namespace gfx {
+class DrawList;
+}
 class 城;
+
+// What the map input asks of the map editor while 全局.mapping is on; the editor's screen installs itself.
+class 地编接口 {
+  public:
+    virtual ~地编接口() = default;
+    virtual bool 迁移开() const = 0;
+    virtual bool 筑城开() const = 0;
+    virtual bool 范围开() const = 0;
+    virtual void 新建城市(Vec2 pos) = 0;
+    virtual void 更换选城(城* c) = 0;
+    virtual void 逆转禁用(城* c) = 0;
+    virtual void 显示势力统计() = 0;
+    virtual void 更新按钮() = 0;
+};
+void 设置地编(地编接口* e);
+// A box by its corner with the smaller coordinates and its size.
+struct 选框 {
+    Vec2 pos;
+    Vec2 size;
+};
+地编接口* 当前地编();
 
 class InputX : public Component, public 划线输入 {
   public:
@@ -35,6 +60,10 @@ class InputX : public Component, public 划线输入 {
     OrthoCamera* cameraX = nullptr;  // null: the main camera
     InputState* 输入 = nullptr;      // null: the current stage's input
     GameObject* 剑标 = nullptr;      // the sword marker; made in Awake when none is given
+    // The editor's range box is being dragged (drawn by the overlay).
+    bool shouldDrawSelectionBox = false;
+    // Cities closer than this to a dropped or built city's point block it.
+    static constexpr float k最近距离 = 2.5f;
 
     // Registers the drag source and the manager's reset hook (its 输入重置) when there is a manager.
     void Awake() override;
@@ -58,6 +87,14 @@ class InputX : public Component, public 划线输入 {
 
     OrthoCamera* 相机() const;
 
+    // The editor's range toggle: every city inside the world box between the two screen points, edges
+    // included, is toggled; then the statistics and the buttons are refreshed.
+    void 处理城市禁用(Vec3 start, Vec3 end);
+    // The range box in overlay pixels (origin upper left): top-left corner and size.
+    选框 GetSelectionRect(Vec3 start, Vec3 end) const;
+    // The same box in world units: lower-left corner and size.
+    选框 GetWorldSelectionRect(Vec3 start, Vec3 end) const;
+
   private:
     void 挂接();
     InputState* 当前输入() const;
@@ -65,11 +102,18 @@ class InputX : public Component, public 划线输入 {
     void 高亮(城* c) const;
     void 清除高亮(城* c) const;
     void 按下处理(Vec3 screen);
-    void 松开处理(Vec3 screen);
+    // False when the rest of the frame's input is skipped (an editor drop refused).
+    bool 松开处理(Vec3 screen);
+    bool 编辑松开(地编接口& e, Vec3 screen);
     void 按住处理(Vec3 screen);
+    void DrawSelectionBox(gfx::DrawList& dl) const;
+    void 校正相机z();
 
     std::vector<城*> 经过城_;
     bool 按在UI上_ = false;  // the press landed on the HUD: the map leaves this press alone
+    Vec3 指针_{};            // the pointer's screen point this frame, for the range box
+    int overlay_ = -1;
+    View* overlayView_ = nullptr;
 };
 
 }  // namespace fh

@@ -444,5 +444,179 @@ TEST_F(InputXTest, TheSetUpFitsTheCameraOnThePlayersCapitalInsideTheBounds) {
     EXPECT_NEAR(L.x, InputX::k左, 1e-3f);
 }
 
+// ---- The map editor's taps and drags ----
+
+// The editor's side as the input sees it: modes set by the test, calls recorded, toggles done.
+struct 记录地编 : 地编接口 {
+    bool 迁移 = false, 筑城 = false, 范围 = false;
+    std::vector<Vec2> 新城;
+    std::vector<城*> 选城;
+    int 统计 = 0, 按钮 = 0;
+    bool 迁移开() const override { return 迁移; }
+    bool 筑城开() const override { return 筑城; }
+    bool 范围开() const override { return 范围; }
+    void 新建城市(Vec2 pos) override { 新城.push_back(pos); }
+    void 更换选城(城* c) override { 选城.push_back(c); }
+    void 逆转禁用(城* c) override { c->S->禁用 = !c->S->禁用; }
+    void 显示势力统计() override { ++统计; }
+    void 更新按钮() override { ++按钮; }
+};
+
+class InputX编辑Test : public InputXTest {
+  protected:
+    InputX编辑Test() {
+        o().gaming = false;
+        o().mapping = true;
+        设置地编(&编);
+        // The screen's centre is the world's origin, exactly; every city far from it unless a test puts it
+        // near.
+        cam->gameObject().SetPosition({0, 0, -10});
+        for (size_t i = 0; i < o().listC.size(); ++i) 放城(C(试验城(i)), {30, -30 + 7.f * float(i)});
+    }
+    ~InputX编辑Test() override { 设置地编(nullptr); }
+    static void 放城(城* c, Vec2 at) { c->gameObject().SetPosition({at.x, at.y, 0}); }
+    const Vec2 中{640, 360};
+    记录地编 编;
+};
+
+TEST_F(InputX编辑Test, AMoveOrABuildNeedsTwoAndAHalfUnitsToEveryOtherCity) {
+    ASSERT_EQ(cam->ScreenToWorldPoint({中.x, 360, 0}).xy(), (Vec2{0, 0}));
+    城 *选 = C(fixture::洛阳), *邻 = C(fixture::许昌);
+    o().所选城 = 选;
+    struct Case {
+        const char* what;
+        bool move;
+        Vec2 neighbour;  // 许昌 relative to the released point
+        bool done;
+    };
+    const Case cases[] = {
+        {"move, exactly 2.5", true, {2.5f, 0}, true},
+        {"move, just under", true, {2.4999f, 0}, false},
+        {"move, diagonal under", true, {1.7f, 1.7f}, false},
+        {"build, exactly 2.5", false, {0, -2.5f}, true},
+        {"build, just under", false, {0, -2.4999f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        放城(选, {-10, 10});
+        放城(邻, c.neighbour);
+        编.迁移 = c.move;
+        编.筑城 = !c.move;
+        编.新城.clear();
+        点(中);
+        if (c.move) {
+            EXPECT_EQ(选->position(), (c.done ? Vec3{0, 0, 0} : Vec3{-10, 10, 0}));
+        } else {
+            EXPECT_EQ(编.新城.size(), c.done ? 1u : 0u);
+            if (c.done) EXPECT_EQ(编.新城[0], (Vec2{0, 0}));
+        }
+    }
+    // The selected city itself never blocks its own move; in build mode every city blocks.
+    编.迁移 = true;
+    编.筑城 = false;
+    放城(邻, {20, 20});
+    放城(选, {1, 0});
+    点(中);
+    EXPECT_EQ(选->position(), (Vec3{0, 0, 0}));
+    编.迁移 = false;
+    编.筑城 = true;
+    编.新城.clear();
+    点(中);
+    EXPECT_TRUE(编.新城.empty());
+}
+
+TEST_F(InputX编辑Test, ARefusedDropSkipsTheRestOfTheFramesInput) {
+    o().所选城 = C(fixture::洛阳);
+    放城(C(fixture::许昌), {1, 0});
+    编.迁移 = true;
+    按(中);
+    const float size0 = cam->orthographicSize;
+    帧([&](InputState& i) {
+        i.MouseMove(中.x, 中.y);
+        i.MouseButton(0, false);
+        i.Wheel(1);
+    });
+    EXPECT_EQ(cam->orthographicSize, size0) << "the wheel of that frame is skipped";
+    EXPECT_NE(C(fixture::洛阳)->position(), (Vec3{0, 0, 0}));
+}
+
+TEST_F(InputX编辑Test, AReleaseOverAButtonBuildsNothingAndMovesNothing) {
+    o().所选城 = C(fixture::洛阳);
+    for (bool move : {false, true}) {
+        编.筑城 = !move;
+        编.迁移 = move;
+        按(中);
+        在HUD上(true);
+        放(中);
+        在HUD上(false);
+        EXPECT_TRUE(编.新城.empty());
+        EXPECT_EQ(C(fixture::洛阳)->position().x, 30);
+        EXPECT_TRUE(编.选城.empty());
+    }
+    // A press on a button is the button's, wherever it is released.
+    编.筑城 = true;
+    编.迁移 = false;
+    在HUD上(true);
+    按(中);
+    在HUD上(false);
+    放(中);
+    EXPECT_TRUE(编.新城.empty());
+}
+
+TEST_F(InputX编辑Test, WithNoModeATapSelectsACityAndEmptyGroundSelectsNothing) {
+    城* c = C(fixture::长安);
+    放城(c, {0, 0});
+    点(中);
+    EXPECT_EQ(编.选城, std::vector<城*>{c});
+    放城(c, {30, 0});
+    点(中);
+    EXPECT_EQ(编.选城.size(), 1u);
+    EXPECT_EQ(o().所选城, nullptr) << "the editor's screen makes the selection, not the input";
+}
+
+TEST_F(InputX编辑Test, TheRangeBoxTogglesEveryCityInsideItEdgesIncluded) {
+    编.范围 = true;
+    const Vec2 a = 中, z{中.x + 120, 中.y - 90};  // up and to the right on screen
+    const Vec3 wz = cam->ScreenToWorldPoint({z.x, 720 - z.y, 0});
+    城 *角 = C(fixture::洛阳), *内 = C(fixture::许昌), *外 = C(fixture::长安), *禁 = C(fixture::汉中);
+    放城(角, {0, 0});  // on the press corner
+    放城(内, {wz.x / 2, wz.y / 2});
+    放城(禁, {wz.x, wz.y});  // on the release corner, disabled before
+    放城(外, {wz.x + 0.01f, wz.y / 2});
+    禁->S->禁用 = true;
+    const Vec3 cam0 = 相机位置();
+    按(a);
+    移(z);
+    EXPECT_TRUE(in->shouldDrawSelectionBox);
+    EXPECT_EQ(相机位置(), cam0) << "the range drag does not pan";
+    const 选框 r = in->GetSelectionRect(in->鼠标按下位置, {z.x, 720 - z.y, 0});
+    EXPECT_EQ(r.pos, (Vec2{640, 270}));
+    EXPECT_EQ(r.size, (Vec2{120, 90}));
+    放(z);
+    EXPECT_FALSE(in->shouldDrawSelectionBox);
+    EXPECT_TRUE(角->S->禁用);
+    EXPECT_TRUE(内->S->禁用);
+    EXPECT_FALSE(禁->S->禁用) << "a disabled city comes back";
+    EXPECT_FALSE(外->S->禁用);
+    EXPECT_EQ(编.统计, 1);
+    EXPECT_EQ(编.按钮, 1);
+}
+
+TEST_F(InputX编辑Test, ThePanWorksInTheEditorAfterABattle) {
+    // A press on a city in the battle before, then the editor without a reset in between.
+    o().mapping = false;
+    o().gaming = true;
+    按(像素(C(fixture::洛阳)));
+    放(像素(C(fixture::洛阳)));
+    ASSERT_NE(in->所点城, nullptr);
+    o().gaming = false;
+    o().mapping = true;
+    const Vec3 cam0 = 相机位置();
+    按(中);
+    移({中.x + 100, 中.y});
+    EXPECT_NE(相机位置(), cam0);
+    放({中.x + 100, 中.y});
+}
+
 }  // namespace
 }  // namespace fh
