@@ -32,10 +32,10 @@ widgets::Label* 小标题(Widget& parent, const char* name, std::string_view tex
 }
 
 widgets::TextInput* 输入框(Widget& parent, const char* name, float x, float y, float w,
-                            widgets::TextInput::ContentType type, int limit) {
+                            widgets::TextInput::ContentType type, int limit, Color ground = th::墨) {
     auto* t = parent.Add<widgets::TextInput>(name);
     th::放(*t, {0, 0}, {x, y}, {w, 40}, {0, 0});
-    t->set_tint(th::墨);
+    t->set_tint(ground);
     t->set_font_size(th::字中);
     t->set_text_color(th::纸);
     t->set_content_type(type);
@@ -104,17 +104,17 @@ void 势编Panel::Build(Widget& root) {
     th::放(*技能展示, {0, 0}, {14, 44}, {300, 60}, {0, 0});
     using CT = widgets::TextInput::ContentType;
     小标题(*添加部分, "条件题", "条件", 14, 114, 90);
-    条件 = 输入框(*添加部分, "条件", 104, 108, 90, CT::kInteger, 9);
+    条件 = 输入框(*添加部分, "条件", 104, 108, 90, CT::kInteger, 9, th::墨浅);
     正负 = 添加部分->Add<widgets::Toggle>("正负", "取反");
     th::放(*正负, {0, 0}, {206, 108}, {110, 40}, {0, 0});
     小标题(*添加部分, "条件参数题", "条件参数", 14, 162, 90);
-    条件参数 = 输入框(*添加部分, "条件参数", 104, 156, 210, CT::kInteger, 11);
+    条件参数 = 输入框(*添加部分, "条件参数", 104, 156, 210, CT::kInteger, 11, th::墨浅);
     小标题(*添加部分, "效果题", "效果", 14, 210, 90);
-    效果 = 输入框(*添加部分, "效果", 104, 204, 90, CT::kInteger, 9);
+    效果 = 输入框(*添加部分, "效果", 104, 204, 90, CT::kInteger, 9, th::墨浅);
     百分比 = 添加部分->Add<widgets::Toggle>("百分比", "百分比");
     th::放(*百分比, {0, 0}, {206, 204}, {110, 40}, {0, 0});
     小标题(*添加部分, "效果参数题", "效果参数", 14, 258, 90);
-    效果参数 = 输入框(*添加部分, "效果参数", 104, 252, 210, CT::kDecimal, 12);
+    效果参数 = 输入框(*添加部分, "效果参数", 104, 252, 210, CT::kDecimal, 12, th::墨浅);
     添加技能 = th::按钮(*添加部分, "添加技能", "添加技能", th::灰, th::字中);
     th::放(*添加技能, {0.5f, 1}, {0, -10}, {180, 44}, {0.5f, 1});
 
