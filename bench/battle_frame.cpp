@@ -191,6 +191,9 @@ void BM_BattleFrameSim(benchmark::State& state) {
     量帧(state, w, [&] { w.battle->帧(1.f / 60.f); });
 }
 BENCHMARK(BM_BattleFrameSim)->Unit(benchmark::kMillisecond)->MinTime(3);
+// The same with a fixed number of frames, so two builds simulate the very same frames: instruction
+// counts (callgrind) and times of two builds compare frame for frame.
+BENCHMARK(BM_BattleFrameSim)->Name("BM_BattleFrameSimFixed")->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // (b) One frame simulated and drawn offscreen by the headless runner, as the window would draw it.
 void BM_BattleFrameDrawn(benchmark::State& state) {
