@@ -44,8 +44,20 @@ bool Unit(Vec3 s) {
             (std::bit_cast<uint32_t>(s.z) ^ kOne)) == 0;
 }
 
+// No offset (+0 only), unit scale and no turn, tested on the bits at once: the root and the tables that
+// hold the cities and troops, which every world position passes through.
+inline bool Plain(const GameObject& g) {
+    constexpr uint32_t kOne = std::bit_cast<uint32_t>(1.f);
+    const Vec3& p = g.localPosition;
+    const Vec3& s = g.localScale;
+    return (std::bit_cast<uint32_t>(p.x) | std::bit_cast<uint32_t>(p.y) | std::bit_cast<uint32_t>(p.z) |
+            std::bit_cast<uint32_t>(g.localRotation) | (std::bit_cast<uint32_t>(s.x) ^ kOne) |
+            (std::bit_cast<uint32_t>(s.y) ^ kOne) | (std::bit_cast<uint32_t>(s.z) ^ kOne)) == 0;
+}
+
 // A point in g's frame to its parent's, and back. A unit scale is skipped: multiplying or dividing by
-// one changes no bit.
+// one changes no bit. A plain level adds or takes away +0, as the full sums do (-0 becomes +0 on the
+// way up).
 Vec3 ToParent(const GameObject& g, Vec3 p) {
     const Vec3 s = g.localScale;
     if (!Unit(s)) p = {p.x * s.x, p.y * s.y, p.z * s.z};
@@ -53,6 +65,7 @@ Vec3 ToParent(const GameObject& g, Vec3 p) {
 }
 
 Vec3 FromParent(const GameObject& g, Vec3 p) {
+    if (Plain(g)) return {p.x - 0.f, p.y - 0.f, p.z - 0.f};
     const Vec3 r = Rotate(p - g.localPosition, -g.localRotation);
     const Vec3 s = g.localScale;
     if (Unit(s)) return r;
@@ -153,11 +166,18 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 Vec3 GameObject::TransformPoint(Vec3 p) const {
-    for (const GameObject* g = this; g; g = g->parent_) p = ToParent(*g, p);
+    // The plain levels in a short loop of their own: a troop or a city sits under two of them.
+    const GameObject* g = this;
+    for (; g && Plain(*g); g = g->parent_) p = {p.x + 0.f, p.y + 0.f, p.z + 0.f};
+    for (; g; g = g->parent_) p = ToParent(*g, p);
     return p;
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
+    // Taking away +0 changes no value, so a chain of plain levels gives the point back as it is.
+    const GameObject* top = this;
+    while (top && Plain(*top)) top = top->parent_;
+    if (!top) return world;
     // From the top down: the nearest ancestors in a small array, any deeper ones first by recursion.
     constexpr int kChain = 16;
     const GameObject* chain[kChain];
@@ -178,7 +198,11 @@ void GameObject::SetPosition(Vec3 world) {
 }
 
 float GameObject::rotation() const {
-    return localRotation + (parent_ ? parent_->rotation() : 0.f);
+    // Under plain levels only, the sum is this turn plus +0s.
+    const GameObject* g = parent_;
+    while (g && Plain(*g)) g = g->parent_;
+    if (!g) return localRotation + 0.f;
+    return localRotation + parent_->rotation();
 }
 
 Vec3 GameObject::lossyScale() const {
