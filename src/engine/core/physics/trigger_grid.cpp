@@ -86,7 +86,8 @@ TriggerGrid::TriggerGrid(GridConfig config) : config_(config) {
     const size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
     staticStart_.assign(cells + 1, 0);
     staticCellLayers_.assign(cells, 0);
-    movingStart_.assign(cells + 1, 0);
+    cellStamp_.assign(cells, 0);
+    cellRun_.assign(cells, 0);
 }
 
 TriggerGrid::Collider* TriggerGrid::Get(ColliderId id) {
@@ -287,7 +288,7 @@ void TriggerGrid::SetAngle(Collider& c, float angle) {
     c.xf.q.Set(angle);
 }
 
-bool TriggerGrid::SetEnabled(ColliderId id, bool enabled) {
+bool TriggerGrid::Switch(ColliderId id, bool enabled) {
     Collider* c = Get(id);
     if (!c) return false;
     if (c->enabled == enabled) return true;
@@ -427,11 +428,13 @@ void TriggerGrid::EnsureStaticCells() const {
         staticItems_[i] = spans_[slots_[i]].piece;
         staticItemLayers_[i] = hot_[staticItems_[i]].layer;
     }
+    staticShared_.clear();
     for (size_t cell = 0; cell < staticCellLayers_.size(); ++cell) {
         LayerMask m = 0;
         for (uint32_t i = staticStart_[cell], e = staticStart_[cell + 1]; i < e; ++i)
             m |= Layers::Bit(staticItemLayers_[i]);
         staticCellLayers_[cell] = m;
+        if (staticStart_[cell + 1] - staticStart_[cell] >= 2) staticShared_.push_back(static_cast<int>(cell));
     }
     staticCellsDirty_ = false;
     staticPairsDirty_ = true;
@@ -442,7 +445,7 @@ void TriggerGrid::EnsureStaticPairs() const {
     if (!staticPairsDirty_ && staticPairsLayers_ == layers_.version()) return;
     staticPairsLayers_ = layers_.version();
     staticPairs_.clear();
-    for (int cell = 0; cell < nx_ * ny_; ++cell) {
+    for (const int cell : staticShared_) {
         const uint32_t b = staticStart_[cell], e = staticStart_[cell + 1];
         for (uint32_t i = b; i < e; ++i) {
             const uint32_t p = staticItems_[i];
@@ -463,25 +466,63 @@ void TriggerGrid::EnsureStaticPairs() const {
 
 void TriggerGrid::EnsureMoving() const {
     if (!movingCellsDirty_) return;
-    // One pass over the pieces; the cells and the search's copies come from what it took.
+    // One pass over the pieces gives an entry per covered cell, in piece order; a counting sort over the
+    // cells in use (numbered as first met) groups them with each cell's items still in piece order.
+    // No pass over every cell of the grid.
+    if (++movingStamp_ == 0) {
+        std::fill(cellStamp_.begin(), cellStamp_.end(), 0);
+        movingStamp_ = 1;
+    }
     movingPieces_.clear();
     movingCopies_.clear();
-    spans_.clear();
+    movingEntries_.clear();
+    movingRuns_.clear();
     for (uint32_t p = 0; p < hot_.size(); ++p) {
         const PieceHot& h = hot_[p];
         if (!h.active || !h.moving) continue;
+        const auto m = static_cast<uint32_t>(movingPieces_.size());
         movingPieces_.push_back(p);
         movingCopies_.push_back({h.aabb, h.owner, h.collider, h.x0, h.y0, h.x1, h.y1, h.layer});
-        spans_.push_back({p, h.x0, h.y0, h.x1, h.y1});
+        for (int y = h.y0; y <= h.y1; ++y) {
+            for (int x = h.x0; x <= h.x1; ++x) {
+                const auto cell = static_cast<uint32_t>(CellIndex(x, y));
+                if (cellStamp_[cell] != movingStamp_) {
+                    cellStamp_[cell] = movingStamp_;
+                    cellRun_[cell] = static_cast<uint32_t>(movingRuns_.size());
+                    movingRuns_.push_back({cell, 0});
+                }
+                const uint32_t run = cellRun_[cell];
+                ++movingRuns_[run].begin;
+                movingEntries_.push_back({run, m});
+            }
+        }
     }
-    BuildCells(spans_, movingStart_, slots_);
-    movingItems_.resize(slots_.size());
-    movingCell_.resize(slots_.size());
-    for (size_t i = 0; i < slots_.size(); ++i) {
-        movingItems_[i] = spans_[slots_[i]].piece;
-        movingCell_[i] = movingCopies_[slots_[i]];
+    // Counts to starts; then each entry to its place, in order, so every run keeps piece order.
+    uint32_t at = 0;
+    for (MovingRun& r : movingRuns_) {
+        const uint32_t count = r.begin;
+        r.begin = at;
+        at += count;
+    }
+    movingRuns_.push_back({UINT32_MAX, at});
+    const size_t n = movingEntries_.size();
+    movingItems_.resize(n);
+    movingCell_.resize(n);
+    movingFill_.resize(movingRuns_.size());
+    for (size_t r = 0; r < movingRuns_.size(); ++r) movingFill_[r] = movingRuns_[r].begin;
+    for (const MovingEntry& e : movingEntries_) {
+        const uint32_t i = movingFill_[e.run]++;
+        movingItems_[i] = movingPieces_[e.item];
+        movingCell_[i] = movingCopies_[e.item];
     }
     movingCellsDirty_ = false;
+}
+
+std::pair<uint32_t, uint32_t> TriggerGrid::MovingIn(int cell) const {
+    const auto c = static_cast<size_t>(cell);
+    if (cellStamp_[c] != movingStamp_) return {0, 0};
+    const uint32_t r = cellRun_[c];
+    return {movingRuns_[r].begin, movingRuns_[r + 1].begin};
 }
 
 std::span<const Contact> TriggerGrid::Step() {
@@ -514,9 +555,10 @@ std::span<const Contact> TriggerGrid::Step() {
     // Moving pairs cell by cell: a cell's items are in index order, so each pair comes once per cell
     // with the lower piece first, as MayPair and RefCell take it; those tests run on the items' copies
     // (every moving item is active).
-    for (int cell = 0; cell < nx_ * ny_; ++cell) {
-        const uint32_t b = movingStart_[cell], e = movingStart_[cell + 1];
+    for (size_t r = 0; r + 1 < movingRuns_.size(); ++r) {
+        const uint32_t b = movingRuns_[r].begin, e = movingRuns_[r + 1].begin;
         if (e - b < 2) continue;
+        const int cell = static_cast<int>(movingRuns_[r].cell);
         const int x = cell % nx_, y = cell / nx_;
         for (uint32_t i = b; i + 1 < e; ++i) {
             const MovingItem& h = movingCell_[i];
@@ -590,9 +632,11 @@ void TriggerGrid::ForEachPieceIn(const b2AABB& box, F&& f) const {
     for (int y = r.y0; y <= r.y1; ++y) {
         for (int x = r.x0; x <= r.x1; ++x) {
             const int cell = CellIndex(x, y);
-            for (const auto* lists : {&staticStart_, &movingStart_}) {
-                const std::vector<uint32_t>& items = lists == &staticStart_ ? staticItems_ : movingItems_;
-                for (uint32_t i = (*lists)[cell], e = (*lists)[cell + 1]; i < e; ++i) {
+            const auto [mb, me] = MovingIn(cell);
+            for (const bool moving : {false, true}) {
+                const std::vector<uint32_t>& items = moving ? movingItems_ : staticItems_;
+                const uint32_t b = moving ? mb : staticStart_[cell], e = moving ? me : staticStart_[cell + 1];
+                for (uint32_t i = b; i < e; ++i) {
                     const uint32_t p = items[i];
                     if (pieceStamp_[p] == stamp) continue;
                     pieceStamp_[p] = stamp;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/physics/layers.h"
@@ -101,7 +102,14 @@ class TriggerGrid {
     bool SetPose(ColliderId id, Vec2 position, float angle = 0);
     // A disabled collider touches nothing and is not found by queries; its contacts end, so enabling it
     // again while still overlapping reports them anew.
-    bool SetEnabled(ColliderId id, bool enabled);
+    bool SetEnabled(ColliderId id, bool enabled) {
+        // A sync of every collider each step mostly finds the switch as it was.
+        if (id.slot < colliders_.size()) {
+            const Collider& c = colliders_[id.slot];
+            if (c.alive && c.generation == id.generation && c.enabled == enabled) return true;
+        }
+        return Switch(id, enabled);
+    }
     bool SetLayer(ColliderId id, int layer);
 
     bool Contains(ColliderId id) const;
@@ -193,6 +201,7 @@ class TriggerGrid {
         int x0, y0, x1, y1;
     };
 
+    bool Switch(ColliderId id, bool enabled);
     Collider* Get(ColliderId id);
     const Collider* Get(ColliderId id) const;
     ShapeResult AddPiece(ColliderId id, bool circle, const b2CircleShape* c, const b2PolygonShape* poly);
@@ -224,6 +233,8 @@ class TriggerGrid {
     void EnsureStaticCells() const;
     void EnsureStaticPairs() const;
     void EnsureMoving() const;
+    // The moving items of a cell: begin and end in movingItems_ and movingCell_.
+    std::pair<uint32_t, uint32_t> MovingIn(int cell) const;
     template <class F>
     void ForEachPieceIn(const b2AABB& box, F&& f) const;
     uint32_t NextStamp() const;
@@ -248,7 +259,25 @@ class TriggerGrid {
     // Scratch for a rebuild.
     mutable std::vector<CellSpan> spans_;
     mutable std::vector<uint32_t> slots_;
-    mutable std::vector<uint32_t> movingStart_, movingItems_;
+    // Moving items grouped by cell: movingItems_ holds each item's piece, and a run per cell in use (in
+    // the order first met, ending with a mark) where its items begin. A cell is in use this rebuild when
+    // its stamp is movingStamp_; cellRun_ is then its run.
+    mutable std::vector<uint32_t> movingItems_;
+    struct MovingEntry {
+        uint32_t run;
+        uint32_t item;  // in movingPieces_
+    };
+    mutable std::vector<MovingEntry> movingEntries_;
+    struct MovingRun {
+        uint32_t cell;
+        uint32_t begin;
+    };
+    mutable std::vector<MovingRun> movingRuns_{{UINT32_MAX, 0}};
+    mutable std::vector<uint32_t> movingFill_;
+    mutable std::vector<uint32_t> cellStamp_, cellRun_;
+    mutable uint32_t movingStamp_ = 0;
+    // Static cells holding two items or more, where static pairs can be.
+    mutable std::vector<int> staticShared_;
     // Beside the items, what the pair search tests before it reads a piece: a static item's layer, and
     // a moving item's box, cells and identity (moving cells are rebuilt whenever a moving piece changes).
     mutable std::vector<int8_t> staticItemLayers_;
