@@ -81,8 +81,8 @@ void 势力Panel::Build(Widget& root) {
 
     礼物 = th::按钮(*mid, "礼物", "礼物", th::墨, th::字中);
     th::放(*礼物, {0, 0}, {16, 424}, {140, 50}, {0, 0});
-    // The cost is black when the gold misses it: it sits on paper.
-    auto* 纸底 = th::面板(*mid, "花费底", th::纸, 6);
+    // The cost is black when the gold misses it: then it sits on paper.
+    auto* 纸底 = th::面板(*mid, "花费底", th::墨, 6);
     th::放(*纸底, {0, 0}, {166, 424}, {198, 50}, {0, 0});
     纸底->set_raycast_target(false);
     礼物花费 = 字(*纸底, "礼物花费", {10, 2}, {180, 46}, 17, k黑);
@@ -282,6 +282,8 @@ void 势力Panel::更新三按钮() {
     if (同盟) hud::标签色(断盟, hud::k可用);
     c断盟 = 同盟;
     花费 = fh::礼物花费(*o, *g);
+    auto* 底 = dynamic_cast<widgets::Image*>(礼物花费->parent());
+    if (底) 底->set_tint(p->金 < 花费 ? th::纸 : th::墨);
     if (p->金 < 花费) {
         hud::标签色(礼物, hud::k不可用);
         礼物花费->set_text("花费 " + std::to_string(花费) + "金\r\n黄金不足");

@@ -391,5 +391,56 @@ TEST_F(FactionScreen, AttitudeCasesOnTheAllianceButton) {
     EXPECT_EQ(p->描述->text(), "停战3月 关系50");
 }
 
+TEST_F(FactionScreen, DamagedFactionStateShowsWhatItCanAndCrashesNothing) {
+    开局(0);
+    o->选择国家(1);
+    帧();
+    国x& g = G(2);
+    // A saved leader whose skill list holds a hole, a skill without effects, an effect without values
+    // and ids outside every pool.
+    g.p->lj->push_back(Ref<技能>());
+    auto bare = New<技能>();
+    bare->id = 987654;
+    bare->效果s = List<Ref<效果>>();
+    g.p->lj->push_back(bare);
+    auto odd = New<技能>();
+    odd->id = -5;
+    odd->效果s->push_back(Ref<效果>());
+    odd->效果s->push_back(New<效果>(效果码::暴击伤害, true, std::vector<float>{}));
+    g.p->lj->push_back(odd);
+    // Allies, truces and relations naming no faction, or missing altogether.
+    g.同盟->push_back(77);
+    g.同盟->push_back(-1);
+    g.停战s->push_back(Ref<int2>());
+    g.停战s->push_back(New<int2>(88, 5));
+    g.关系 = Dict<int, int>();
+    o->势力强弱 = {{99, 10}, {-3, 9}, {2, 8}};
+    势力Panel* p = 打开(k长安);
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(p->信息->text().find("同盟:无"), std::string::npos);
+    EXPECT_EQ(p->描述->text(), "关系0");
+    EXPECT_EQ(p->常驻加成->text().rfind("常驻加成:", 0), 0u);
+    for (Button* b : {p->礼物, p->结盟, p->断盟}) b->Click();
+    for (int i = 0; i < 3; ++i) 帧();
+
+    // A city owned by a faction the list does not hold: an empty name, the failure text, no diplomacy.
+    帧(true);
+    for (int i = 0; i < 30; ++i) 帧();
+    hud = UIManager::O().GetPanel<游戏Panel>();
+    ASSERT_NE(hud, nullptr);
+    o->listC[k长安]->S->所属 = 99;
+    p = 打开(k长安);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Text(p->势力名), "");
+    EXPECT_EQ(p->信息->text(), "");
+    EXPECT_EQ(p->常驻加成->text(), 势力Panel::k加成失败);
+    for (Button* b : {p->礼物, p->结盟, p->断盟}) EXPECT_FALSE(Shown(b));
+    const int64_t gold = G(1).金;
+    for (Button* b : {p->礼物, p->结盟, p->断盟}) b->Click();
+    EXPECT_EQ(G(1).金, gold);
+    帧(true);
+    EXPECT_TRUE(o->gaming);
+}
+
 }  // namespace
 }  // namespace fh::ui::hud_test
