@@ -125,12 +125,16 @@ TEST_F(StatsTable, HeaderClicksSortStablyFlipOnlyTheirOwnColumnAndKeepTheRanking
     };
     // One sequence: each click follows the ones before it.
     const Case cases[] = {
-        {"势力", {3, 2, 4, 1}}, {"兵力", {2, 4, 1, 3}},  // first click: descending
+        {"势力", {3, 2, 4, 1}},
+        {"兵力", {2, 4, 1, 3}},  // first click: descending
         {"征兵", {3, 2, 4, 1}},  // its own first click descends, whatever 兵力's flag
         {"兵力", {3, 1, 4, 2}},  // 兵力 kept its flag through that click: ascending now
-        {"兵力", {2, 4, 1, 3}}, {"黄金", {3, 2, 4, 1}},  // 300 300 100 100: equal gold keeps the ranking
-                                                         // order both ways
-        {"黄金", {4, 1, 3, 2}}, {"外交", {3, 2, 4, 1}}, {"势力", {3, 2, 4, 1}},
+        {"兵力", {2, 4, 1, 3}},
+        {"黄金", {3, 2, 4, 1}},  // 300 300 100 100: equal gold keeps the ranking
+                                 // order both ways
+        {"黄金", {4, 1, 3, 2}},
+        {"外交", {3, 2, 4, 1}},
+        {"势力", {3, 2, 4, 1}},
         {"势力", {3, 2, 4, 1}},  // no key: never reversed
     };
     for (const Case& c : cases) {
@@ -280,6 +284,25 @@ TEST_F(StatsTable, TheMainMenuButtonAndEscGiveTheHudItsSpeedBackAndCloseTheTable
         UIManager::O().Clear();
         Frames();
     }
+}
+
+TEST_F(StatsTable, WhileOpenItsVeilKeepsTheHudsButtonsOutOfReach) {
+    打开表();
+    // The speed-up button lies under the veil: a tap there reaches the table, not the HUD.
+    const widgets::Rect r = hud->加速->ScreenRect();
+    const Vec2 at = r.Center();
+    widgets::PointerDown(at.x, at.y);
+    widgets::PointerUp(at.x, at.y);
+    Frames();
+    EXPECT_EQ(Time::timeScale, 0);
+    EXPECT_EQ(hud->倍速显示->text(), "倍速X0");
+    EXPECT_TRUE(t->isShow);
+    // And the table's own button takes the same kind of tap.
+    const Vec2 m = t->主菜单->ScreenRect().Center();
+    widgets::PointerDown(m.x, m.y);
+    widgets::PointerUp(m.x, m.y);
+    EXPECT_FALSE(t->isShow);
+    EXPECT_GT(Time::timeScale, 0);
 }
 
 }  // namespace
