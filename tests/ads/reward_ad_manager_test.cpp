@@ -253,6 +253,7 @@ TEST_F(RewardAdManagerTest, AReloadBeforeTheCloseKeepsTheNewVideo) {
 }
 
 TEST_F(RewardAdManagerTest, TheUserIdIsTheDeviceOrOneMadeOnceAndKept) {
+    Log::Capture log;
     m->SetRewardConfig("五彩精魂", 10);
     RewardAdManager::SetDeviceIdForTesting("abc");
     EXPECT_EQ(m->GetUserId(), "abc");
@@ -270,6 +271,11 @@ TEST_F(RewardAdManagerTest, TheUserIdIsTheDeviceOrOneMadeOnceAndKept) {
         EXPECT_EQ(Prefs::GetString(RewardAdManager::kUserIdKey), id);
         EXPECT_EQ(m->GetUserId(), id);
     }
+    // A load sends it; no log line holds it.
+    const std::string made = m->GetUserId();
+    Ready();
+    EXPECT_EQ(sdk->slots.back().userId, made);
+    EXPECT_FALSE(log.Contains(made.substr(5)));
     for (const std::string& bad : {std::string(), std::string(65, 'x')}) {
         Prefs::SetString(RewardAdManager::kUserIdKey, bad);
         std::string id = m->GetUserId();

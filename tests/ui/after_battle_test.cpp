@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include "ads/reward_ad_manager.h"
+#include "ads/sdk/scripted_sdk.h"
 #include "choice_fixture.h"
 #include "engine/core/random.h"
 #include "game/skills/person_rules.h"
@@ -552,6 +554,38 @@ TEST_F(AfterBattleTest, DecomposeAsksOnceForTheLeaderItWasPressedFor) {
     EXPECT_EQ(pd->persons.Count(), persons - 1);
     EXPECT_EQ(找领袖(*pd, asked->id), -1);
     EXPECT_FALSE(s->展示->active());
+}
+
+TEST_F(AfterBattleTest, AWatchedSettlementVideoHidesTheButtonForThreeMinutes) {
+    AdSettings settings;
+    settings.mode = AdSettings::Mode::desktop;
+    auto sdk = std::make_shared<adsdk::ScriptedAdSdk>();
+    RewardAdManager::Configure(sdk, settings);
+    RewardAdManager::Instance()->consentGiven = true;
+    经验(2000);
+    战果(1, 3);
+    auto* s = UIManager::O().ShowPanel<结算Panel>();
+    Frames(4);
+    ASSERT_TRUE(s->adM->AdReady());
+    const int item = s->adM->rewardItem, amount = s->adM->rewardAmount;
+    const int before = std::max(Item::GetNum(item), 0);
+    s->adM->watchAdButton->Click();
+    Frames(4);
+    EXPECT_EQ(Item::GetNum(item), before + amount);
+    EXPECT_FALSE(s->adM->watchAdButton->active()) << "one ad per settlement";
+    EXPECT_LT(Clock::Now().TotalSecondsSince(档案()->lastAd), 5);
+    EXPECT_EQ(档案()->生涯->adNum, 1);
+
+    UIManager::O().Clear();
+    Frames(1);
+    经验(2000);
+    s = UIManager::O().ShowPanel<结算Panel>();
+    EXPECT_FALSE(s->adM->watchAdButton->active()) << "within three minutes";
+    UIManager::O().Clear();
+    Frames(1);
+    if (auto* m = RewardAdManager::Existing()) Destroy(&m->gameObject());
+    Frames(1);
+    RewardAdManager::Configure(nullptr, AdSettings());
 }
 
 }  // namespace

@@ -8,11 +8,15 @@
 #include "ads/ad_initializer.h"
 #include "ads/fake_prompt.h"
 #include "ads/reward_ad_manager.h"
+#include "ads/sdk/desktop_sdk.h"
 #include "ads/sdk/scripted_sdk.h"
 #include "choice_fixture.h"
 #include "engine/core/random.h"
 #include "records/items.h"
+#include "ui/begin_panel.h"
+#include "ui/consent_prompt.h"
 #include "ui/notices.h"
+#include "ui/standin_video_panel.h"
 #include "ui/warehouse_panel.h"
 
 namespace fh::ui::choice_test {
@@ -62,6 +66,12 @@ class SimpleAdManagerTest : public ChoiceTest {
         ad->rewardItem = 6;
         ad->rewardAmount = 3;
         return ad;
+    }
+    // The warehouse opened, a few frames on: its watch-ad button, a video loaded by then.
+    SimpleAdManager* 仓库按钮() {
+        auto* w = UIManager::O().ShowPanel<仓库Panel>();
+        Frames(4);
+        return w ? w->adM : nullptr;
     }
     int 数(int id) {
         auto pd = 档案();
@@ -178,10 +188,8 @@ TEST_F(SimpleAdManagerTest, AWatchedWarehouseVideoGrantsItsOfferOnceAndRollsTheN
     ScriptedLoad load;
     load.onShow = {{K::show}, {K::complete}, {K::reward}, {K::reward}, {K::close, 3}};
     sdk->defaultLoad = load;
-    auto* w = UIManager::O().ShowPanel<仓库Panel>();
-    Frames(4);
-    SimpleAdManager* ad = w->adM;
-    ASSERT_TRUE(ad->AdReady());
+    SimpleAdManager* ad = 仓库按钮();
+    ASSERT_TRUE(ad && ad->AdReady());
     const int item = ad->rewardItem, amount = ad->rewardAmount;
     const int before = 数(item);
     EXPECT_EQ(ad->buttonText->text(), "观看广告获得" + std::to_string(amount) + Item::Name(item));
@@ -252,6 +260,116 @@ TEST_F(SimpleAdManagerTest, WithoutASavedProfileNothingIsGrantedOrCounted) {
     EXPECT_FALSE(fs::exists(file)) << "no profile is made up to hold the grant";
     EXPECT_EQ(通知数(), notices);
     EXPECT_FALSE(ad->loadingPanel->active());
+}
+
+TEST_F(SimpleAdManagerTest, AFailedSaveGrantsNothingAndKeepsTheWarehouseOffer) {
+    SimpleAdManager* ad = 仓库按钮();
+    ASSERT_TRUE(ad && ad->AdReady());
+    const int item = ad->rewardItem, amount = ad->rewardAmount;
+    const int before = 数(item);
+    const size_t notices = 通知数();
+    ad->watchAdButton->Click();
+    Log::Capture log;
+    SimulateCrashInNextWrite(12);
+    Frames(3);  // shown, completed, rewarded
+    EXPECT_TRUE(log.Contains("广告奖励未能保存"));
+    EXPECT_EQ(数(item), before);
+    EXPECT_EQ(档案()->生涯->adNum, 0);
+    EXPECT_EQ(通知数(), notices) << "no notice of a grant not kept";
+    EXPECT_EQ(仓库Panel::rewardItem, item) << "the offer waits for the next video";
+    EXPECT_EQ(仓库Panel::rewardAmount, amount);
+    EXPECT_EQ(ad->t, 0) << "no cooldown for nothing";
+}
+
+// The desktop stand-in with its countdown screen: played through it grants, closed early it does not.
+TEST_F(SimpleAdManagerTest, TheStandInScreenGrantsAtZeroAndNothingWhenClosedEarly) {
+    auto desktop = std::make_shared<adsdk::DesktopAdSdk>(true, 0.f);
+    RewardAdManager::Configure(desktop, settings);
+    if (auto* old = RewardAdManager::Existing()) Destroy(&old->gameObject());
+    Frames(1);
+    settings.standinSeconds = 2;
+    RewardAdManager::Configure(desktop, settings);
+    m = RewardAdManager::Instance();
+    m->consentGiven = true;
+    安装视频面板();
+    std::vector<std::string> seen;
+    m->OnRewardAdClosed.AddListener([&] { seen.push_back("closed"); });
+    SimpleAdManager* ad = Button();
+    Frames(4);
+    ASSERT_TRUE(ad->AdReady());
+
+    // Closed early: skipped, closed, nothing granted; the next video loads.
+    Log::Capture log;
+    ad->watchAdButton->Click();
+    auto* v = UIManager::O().GetPanel<StandInVideoPanel>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->说明->text(), StandInVideoPanel::k说明);
+    Frames(30);
+    EXPECT_EQ(v->关闭->label()->text(), StandInVideoPanel::k提前关闭);
+    EXPECT_TRUE(StandInVideoPanel::播放中());
+    EXPECT_TRUE(ad->占屏());
+    v->关闭->Click();
+    Frames(4);
+    EXPECT_TRUE(log.Contains("用户跳过广告"));
+    EXPECT_EQ(seen, std::vector<std::string>{"closed"});
+    EXPECT_EQ(数(6), 0);
+    EXPECT_FALSE(StandInVideoPanel::播放中());
+    Frames(30);  // the fade
+    EXPECT_EQ(UIManager::O().GetPanel<StandInVideoPanel>(), nullptr);
+    ASSERT_TRUE(ad->AdReady());
+
+    // Played through: at zero the reward, and the screen stays until its own button.
+    ad->watchAdButton->Click();
+    v = UIManager::O().GetPanel<StandInVideoPanel>();
+    ASSERT_NE(v, nullptr);
+    Frames(2 * 60 + 3);
+    EXPECT_EQ(v->关闭->label()->text(), "领取并关闭");
+    EXPECT_EQ(数(6), 3);
+    EXPECT_TRUE(StandInVideoPanel::播放中());
+    Frames(60);
+    EXPECT_TRUE(StandInVideoPanel::播放中());
+    v->关闭->Click();
+    Frames(4);
+    EXPECT_EQ(seen, (std::vector<std::string>{"closed", "closed"}));
+    EXPECT_EQ(数(6), 3);
+}
+
+TEST_F(SimpleAdManagerTest, ThePopupAsksAndTheSettingsRowWithdraws) {
+    AdInitializer::SetSettings(settings);
+    安装隐私弹窗();
+    Configure(false);
+    auto* init = GameObject::Create("AdInitializer")->AddComponent<AdInitializer>();
+    init->useAndroidNativePrivacy = false;
+    Frames(2);
+    ASSERT_NE(弹窗O::O, nullptr);
+    // The popup's agree button, found by its caption.
+    widgets::Button* agree = nullptr;
+    std::function<void(widgets::Widget&)> find = [&](widgets::Widget& w) {
+        if (auto* b = dynamic_cast<widgets::Button*>(&w); b && b->label() && b->label()->text() == "同意")
+            agree = b;
+        for (size_t i = 0; i < w.child_count(); ++i) find(*w.child(i));
+    };
+    find(通知层());
+    ASSERT_NE(agree, nullptr) << "a first launch asks";
+    agree->Click();
+    Frames(4);
+    EXPECT_TRUE(AdInitializer::Agreed());
+    EXPECT_TRUE(m->_isSDKInitialized);
+
+    auto* begin = UIManager::O().ShowPanel<BeginPanel>();
+    Frames(1);
+    begin->设置窗口->SetActive(true);
+    begin->隐私行();
+    EXPECT_EQ(begin->隐私撤回->label()->text(), BeginPanel::k撤回);
+    begin->隐私撤回->Click();
+    EXPECT_FALSE(AdInitializer::Agreed());
+    EXPECT_TRUE(m->stopped());
+    EXPECT_EQ(begin->隐私撤回->label()->text(), BeginPanel::k未同意);
+    EXPECT_FALSE(begin->隐私撤回->interactable());
+    SimpleAdManager* ad = Button();
+    Frames(4);
+    EXPECT_EQ(ad->buttonText->text(), "暂无可用视频");
+    EXPECT_FALSE(ad->watchAdButton->interactable());
 }
 
 }  // namespace
