@@ -75,8 +75,8 @@ void BuildTestScene(Stage& stage);
 void ClearTestScene();
 
 // The objects every screen and battle lives with: the map camera, the game manager with its map input, the
-// scene's terrain, the ad and platform start-up, and the templates (battle_view.cpp). Runs the manager's
-// first frame.
+// scene's terrain, the video manager and the platform start-up, and the templates (battle_view.cpp).
+// Runs the manager's first frame.
 struct GameScene {
     全局* manager = nullptr;
     InputX* input = nullptr;
@@ -87,7 +87,8 @@ GameScene BuildGameScene(Stage& stage);
 // faction leading.
 void BuildBattleView(Stage& stage);
 
-// The game scene with the start screen over it: what the window opens.
+// The game scene with the start screen over it, and the ad start-up that may ask for consent: what the
+// window opens.
 void BuildStartScreen(Stage& stage);
 
 // What the window opens after start-up (the start screen unless set).

@@ -82,12 +82,10 @@ GameScene BuildGameScene(Stage& stage) {
     out.manager = o;
     out.input = in;
 
-    // The rewarded videos and the platform SDK start on the same first frame; nothing waits for them.
+    // The video manager and the platform SDK start on the same first frame; nothing waits for them.
     RewardAdManager::Instance();
     ui::安装视频面板();
-    ui::安装隐私弹窗();
     GameObject* ads = GameObject::Create("广告");
-    ads->AddComponent<AdInitializer>();
     auto* platform = ads->AddComponent<PlatformSdkInitializer>();
     platform->clientId = 广告设置().clientId;
     platform->clientToken = 广告设置().clientToken;
@@ -124,6 +122,9 @@ void BuildStartScreen(Stage& stage) {
     if (!BuildGameScene(stage).manager) return;
     // Every battle set up from here on shows the HUD (the headless battle command has none).
     ui::安装游戏界面();
+    // The ad start-up with its privacy question, over the start screen.
+    ui::安装隐私弹窗();
+    GameObject::Create("AdInitializer")->AddComponent<AdInitializer>();
     ui::UIManager::O().ShowPanel<ui::BeginPanel>();
 }
 
