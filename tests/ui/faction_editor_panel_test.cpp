@@ -3,6 +3,9 @@
 
 #include "ui/faction_editor_panel.h"
 
+#include "game/battle/faction.h"
+#include "game/battle/map_edit.h"
+#include "records/map_load.h"
 #include "records/tool.h"
 #include "ui/entries/skill_entries.h"
 #include "ui/faction_editor_fixture.h"
@@ -167,6 +170,52 @@ TEST_F(EditorTest, WithoutASelectionNothingIsEdited) {
     EXPECT_EQ(G(kO).金, 3000);
     EXPECT_EQ(UIManager::O().GetPanel<势力选择Panel>(), nullptr);
     EXPECT_EQ(UIManager::O().GetPanel<势力数值Panel>(), nullptr);
+}
+
+}  // namespace
+}  // namespace fh::ui::editor_test
+
+namespace fh::ui::editor_test {
+namespace {
+
+// What the editors change reaches the saved map: the faction's gold, allies, truces, the others'
+// relations toward it and its leader, read back from the file.
+TEST_F(EditorTest, TheEditsReachTheSavedMap) {
+    auto* e = 编辑();
+    e->黄金b("4321");
+    e->领袖名b("荆州牧");
+    e->领袖图b("../../x");
+    技能条目()[0]->删除->Click();
+    e->同盟设定b();
+    auto* P = UIManager::O().GetPanel<势力选择Panel>();
+    P->拟选国家 = {5, 6};
+    P->btnRb();
+    e->数值设定b(2);
+    auto* T = UIManager::O().GetPanel<势力数值Panel>();
+    for (auto* v : 条目<势力数值条目>(T->sv))
+        if (v->势力 == 7) v->输入("12");
+    T->mode = 1;
+    T->UpdatePanel();
+    for (auto* v : 条目<势力数值条目>(T->sv))
+        if (v->势力 == 8) v->输入("-40");
+
+    auto map = New<战役>();
+    map->id = 900;
+    ASSERT_TRUE(Save地编(map, o()));
+    auto back = 读地图文件(dirs_->root / "private/Data/zhanyi/else/900.qbxw");
+    ASSERT_TRUE(back) << back.message();
+    ASSERT_GT((*back)->listGx.Count(), 8);
+    const 国x& g = *(*(*back)->listGx)[kO];
+    EXPECT_EQ(g.金, 4321);
+    EXPECT_EQ(std::vector<int>(g.同盟->begin(), g.同盟->end()), (std::vector<int>{5, 6}));
+    EXPECT_EQ(Get停战(g, 7), 12);
+    EXPECT_EQ(Get停战(*(*(*back)->listGx)[7], kO), 12);
+    EXPECT_EQ(Get关系(*(*(*back)->listGx)[8], kO), -4000);
+    EXPECT_EQ(std::string_view(g.p->NameX), "荆州牧");
+    EXPECT_EQ(std::string_view(g.p->pic), "../../x");
+    ASSERT_EQ(g.p->lj.Count(), 1);
+    EXPECT_EQ((*g.p->lj)[0]->id, 12);
+    EXPECT_EQ(g.p->mode, 1);
 }
 
 }  // namespace
