@@ -14,7 +14,7 @@
 #include "game/battle/faction.h"
 #include "game/skills/skill_codes.h"
 #include "records/tool.h"
-#include "hud/hud_fixture.h"
+#include "hud/hud_play_fixture.h"
 
 namespace fh::ui::hud_test {
 namespace {
@@ -440,6 +440,66 @@ TEST_F(FactionScreen, DamagedFactionStateShowsWhatItCanAndCrashesNothing) {
     EXPECT_EQ(G(1).金, gold);
     帧(true);
     EXPECT_TRUE(o->gaming);
+}
+
+// Free conquest on the demo map played by the pointer and Esc alone: choose the weakest side, open
+// faction 2's screen from its city, give gold until it would ally, ally, and go back to the battle.
+using FactionPlay = HudPlay;
+
+TEST_F(FactionPlay, ChooseGiveAllyAndGoBackByPointerAndEsc) {
+    开局(0);
+    in->FitCamera();
+    cam->orthographicSize = 9;  // the whole demo map in view
+    帧({0, 0}, false, 1.f / 60);
+    auto tap = [&](城* c) {
+        const Vec2 at = 像素(c);
+        ASSERT_TRUE(at.x > 0 && at.y > 0 && at.x < stage->width() && at.y < stage->height());
+        帧(at, true, 1.f / 60);
+        帧(at, false, 1.f / 60);
+    };
+    城* 建业 = o->listC[4];
+    城* 长安 = o->listC[k长安];
+    tap(建业);
+    ASSERT_TRUE(Shown(hud->选择国家));
+    点(hud->选择国家);
+    ASSERT_EQ(o->player, 3);
+    // A month of battle, so the factions are ranked.
+    for (int i = 0; i < 400; ++i) 帧({0, 0}, false, 1.f / 60);
+    ASSERT_GE(o->势力强弱.size(), 3u);
+    ASSERT_NE(o->势力强弱.front().i1, 3);
+    tap(长安);
+    ASSERT_EQ(o->所选城, 长安);
+    ASSERT_TRUE(Shown(hud->城市势力信息));
+    点(hud->城市势力信息);
+    势力Panel* p = UIManager::O().GetPanel<势力Panel>();
+    ASSERT_NE(p, nullptr);
+    帧({0, 0}, false, 1.f / 60);
+    EXPECT_FALSE(o->gaming);
+    EXPECT_EQ(Text(p->势力名), o->G(2)->nameX);
+    ASSERT_TRUE(Shown(p->结盟));
+    EXPECT_FALSE(p->c结盟) << p->同盟态度->text();
+
+    int gifts = 0;
+    while (!p->c结盟 && gifts < 10) {
+        const int64_t gold = o->Gx(3)->金;
+        const int cost = p->花费;
+        ASSERT_GE(gold, cost) << "gold ran out after " << gifts << " gifts, " << p->同盟态度->text();
+        点(p->礼物);
+        ++gifts;
+        EXPECT_EQ(o->Gx(3)->金, gold - cost);
+        EXPECT_EQ(p->描述->text(), "关系" + std::to_string(5 * gifts));
+    }
+    ASSERT_TRUE(p->c结盟) << p->同盟态度->text();
+    点(p->结盟);
+    EXPECT_EQ(o->is同盟n(2, 3), 1);
+    EXPECT_EQ(p->描述->text().rfind("你的同盟 关系", 0), 0u) << p->描述->text();
+
+    按键(Key::Escape);
+    EXPECT_TRUE(o->gaming);
+    EXPECT_TRUE(p->FadingOut());
+    for (int i = 0; i < 30; ++i) 帧({0, 0}, false, 1.f / 60);
+    EXPECT_EQ(UIManager::O().GetPanel<势力Panel>(), nullptr);
+    EXPECT_EQ(长安->标记文字, "盟");
 }
 
 }  // namespace
