@@ -60,16 +60,6 @@ class FactionEditorPlay : public ::testing::Test {
         e_ = ui::UIManager::O().ShowPanel<ui::势编Panel>();
         ASSERT_NE(e_, nullptr);
         Frames(3);
-        // A first start asks about the rewarded videos over every screen.
-        if (widgets::Button* no = Caption(widgets::UiRoot(), "不同意")) Click(no);
-    }
-    static widgets::Button* Caption(widgets::Widget& w, std::string_view text) {
-        if (auto* b = dynamic_cast<widgets::Button*>(&w); b && b->ActiveInHierarchy() && b->label() &&
-                                                          b->label()->text() == text)
-            return b;
-        for (size_t i = 0; i < w.child_count(); ++i)
-            if (auto* b = Caption(*w.child(i), text)) return b;
-        return nullptr;
     }
     void TearDown() override {
         ui::UIManager::O().Clear();
