@@ -20,7 +20,7 @@ class StandInVideoPanel : public BasePanel {
     static constexpr const char* k说明 = "桌面版没有广告：倒计时结束即可领取奖励";
     static constexpr const char* k领取 = "领取并关闭";
     static constexpr const char* k提前关闭 = "提前关闭（不领取奖励）";
-    static constexpr const char* k播放完毕 = "播放完毕，奖励已发放";
+    static constexpr const char* k播放完毕 = "播放完毕";
 
     widgets::Label* 说明 = nullptr;
     widgets::Label* 倒计时 = nullptr;

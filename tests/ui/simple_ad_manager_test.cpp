@@ -325,6 +325,7 @@ TEST_F(SimpleAdManagerTest, TheStandInScreenGrantsAtZeroAndNothingWhenClosedEarl
     Frames(2 * 60 + 3);
     EXPECT_EQ(v->关闭->label()->text(), "领取并关闭");
     EXPECT_EQ(数(6), 3);
+    EXPECT_GT(通知层().sibling_index(), v->canvasGroup->sibling_index()) << "the item notice shows over the video";
     EXPECT_TRUE(StandInVideoPanel::播放中());
     Frames(60);
     EXPECT_TRUE(StandInVideoPanel::播放中());
