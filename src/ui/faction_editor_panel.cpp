@@ -64,6 +64,7 @@ void 势编Panel::Build(Widget& root) {
     nameX = th::文字(*领袖栏, "nameX", "", th::字大, th::金);
     th::放(*nameX, {0, 0}, {142, 40}, {320, 40}, {0, 0});
     nameX->set_wrap(false);
+    nameX->set_rich_text(false);  // a typed name is shown as typed, tags and all
     svRight = 领袖栏->Add<widgets::ScrollView>("svRight");
     th::放(*svRight, {0, 0}, {10, 140}, {460, 400}, {0, 0});
 
