@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/draw_context.h"
+#include "engine/widgets/font_cache.h"
 #include "engine/widgets/glyphs.h"
 #include "engine/widgets/text_layout.h"
 #include "engine/widgets/widget.h"
@@ -35,6 +37,7 @@ std::vector<AtlasBuild>& Builds() {
     return builds;
 }
 unsigned g_last_build = 0;
+bool g_from_file = false;
 
 class FontMeasure final : public TextMeasure {
   public:
@@ -104,6 +107,17 @@ void* LoadFont(const char* path, int wanted, int& size_out, int& face_out) {
     }
     size_out = static_cast<int>(size);
     return mem;
+}
+
+// The inputs of a build of the game's font with these ranges (zero-terminated).
+bool KeyFor(const char* font_path, const ImWchar* ranges, FontCacheKey& key) {
+    if (!key.ReadFile(font_path)) return false;
+    key.face = kCjkFontIndex;
+    key.pixels = kBakedFontSize;
+    key.ranges.clear();
+    for (const ImWchar* r = ranges; *r; ++r) key.ranges.push_back(*r);
+    key.ranges.push_back(0);
+    return true;
 }
 
 struct Router {
@@ -208,27 +222,48 @@ bool BuildFonts(ImFontAtlas& atlas, const char* font_path) {
     static std::vector<ImWchar> ranges;
     ranges = Glyphs::BuildRanges();
     atlas.Clear();
+    ImFontConfig config;
+    config.OversampleH = 1;
+    config.OversampleV = 1;
+    config.PixelSnapH = true;
+    config.SizePixels = kBakedFontSize;
+    config.GlyphRanges = ranges.data();
     ImFont* font = nullptr;
     bool loaded = false;
+    // The atlas of these very glyphs built ahead, when there is one: no font file to read, nothing to
+    // rasterize.
+    FontCacheKey key;
+    bool cached_build = false;
+    if (font_path && KeyFor(font_path, ranges.data(), key)) {
+        static unsigned char no_data[1];
+        ImFontConfig cached = config;
+        cached.FontData = no_data;
+        cached.FontDataSize = sizeof no_data;
+        cached.FontDataOwnedByAtlas = false;
+        font = atlas.AddFont(&cached);
+        loaded = cached_build = LoadFontAtlas(atlas, key, PackageDataDir() / kFontAtlasFile);
+        if (!loaded) {
+            atlas.Clear();
+            font = nullptr;
+        }
+    }
     int size = 0;
     int face = 0;
-    if (void* data = font_path ? LoadFont(font_path, kCjkFontIndex, size, face) : nullptr) {
-        ImFontConfig config;
+    void* data = nullptr;
+    if (!loaded && font_path && (data = LoadFont(font_path, kCjkFontIndex, size, face))) {
         config.FontNo = face;
-        config.OversampleH = 1;
-        config.OversampleV = 1;
-        config.PixelSnapH = true;
         config.FontDataOwnedByAtlas = true;
         font = atlas.AddFontFromMemoryTTF(data, size, kBakedFontSize, &config, ranges.data());
         loaded = font != nullptr;
     }
     if (!font) {
         Log::Warn(std::string("找不到中文字体 ") + (font_path ? font_path : "") + ", 改用默认字体");
-        ImFontConfig config;
-        config.SizePixels = kBakedFontSize;
-        font = atlas.AddFontDefault(&config);
+        ImFontConfig fallback;
+        fallback.SizePixels = kBakedFontSize;
+        font = atlas.AddFontDefault(&fallback);
     }
-    atlas.Build();
+    if (!cached_build) atlas.Build();
+    g_from_file = cached_build;
     auto& builds = Builds();
     auto it =
         std::find_if(builds.begin(), builds.end(), [&](const AtlasBuild& b) { return b.atlas == &atlas; });
@@ -241,6 +276,18 @@ bool BuildFonts(ImFontAtlas& atlas, const char* font_path) {
 
 ImFont* UiFont() {
     return g_font;
+}
+
+Result<void> SaveBuiltFonts(const ImFontAtlas& atlas, const fs::path& file, const char* font_path) {
+    FontCacheKey key;
+    if (atlas.ConfigData.Size != 1 || g_font != atlas.Fonts[0] || !atlas.ConfigData[0].GlyphRanges ||
+        !font_path || !KeyFor(font_path, atlas.ConfigData[0].GlyphRanges, key))
+        return Err(std::string("字体图集不是用字体 ") + (font_path ? font_path : "") + " 构建的");
+    return SaveFontAtlas(atlas, key, file);
+}
+
+bool FontsFromFile() {
+    return g_from_file;
 }
 
 void ReleaseFonts(const ImFontAtlas& atlas) {

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/files.h"
+#include "engine/core/result.h"
+
 struct ImFontAtlas;
 struct ImFont;
 struct ImDrawList;
@@ -33,6 +36,13 @@ void ReleaseFonts(const ImFontAtlas& atlas);
 
 // The font BuildFonts added (null before).
 ImFont* UiFont();
+
+// Writes the atlas that BuildFonts built from the font at `font_path` to `file` (font_cache.h): a later
+// BuildFonts of the same glyphs loads it from the package data folder.
+Result<void> SaveBuiltFonts(const ImFontAtlas& atlas, const fs::path& file, const char* font_path = kCjkFontPath);
+
+// Whether the last BuildFonts took the atlas built ahead into the package data folder (font_cache.h).
+bool FontsFromFile();
 
 // The number of the atlas' last build, 0 before the first. Every build gets a number no other build in
 // the process had, so an uploaded texture is known to be current by its number, never by the address
