@@ -38,6 +38,7 @@ class 音源 {
     virtual void Pause();
     virtual void UnPause();
     virtual bool isPlaying() const;
+    bool isPaused() const { return 余_ >= 0; }
     virtual void SetVolume(float v) { volume_ = v; }
     float volume() const { return volume_; }
     const std::string& clip() const { return clip_; }

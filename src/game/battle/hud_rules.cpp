@@ -219,7 +219,7 @@ bool HudRules::地图按钮b() {
     全局* o = 全局::O;
     if (!o || o->t > 0) return false;
     o->gaming = false;
-    if (o->music) o->music->Stop();
+    if (o->music) o->music->Pause();
     退出();
     return true;
 }
