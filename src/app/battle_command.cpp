@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/battle/battle_save.h"
+#include "game/battle/system_menu.h"
 #include "game/battle/city.h"
 #include "game/battle/commands.h"
 #include "game/battle/global.h"
@@ -284,7 +285,7 @@ int RunBattle(const Options& opt, std::ostream& out, std::ostream& err) {
         t += kFrame;
         if (saveAt > 0 && t + 1e-6 >= saveAt) {
             saveAt = -1;
-            if (auto r = 存档::Save(o); !r) return fail("保存失败：" + r.message());
+            if (auto r = 系统菜单::存档(o); !r) return fail("保存失败：" + r.message());
             if (auto r = 存档::Load(o); !r) return fail("读档失败：" + r.message());
         }
         if (t + 1e-6 >= 60.0 * minute) {

@@ -133,6 +133,30 @@ TEST_F(BattleCommandTest, WatchedBattleEndsWhenOneFactionHoldsEveryOwnedCity) {
     EXPECT_EQ(lines[0].substr(lines[0].size() - 2), " s");
 }
 
+// The headless save goes through the system menu's rules: the trial refuses it as the menu does.
+TEST_F(BattleCommandTest, SaveAtSavesACampaignBattleAndRefusesTheTrial) {
+    auto bytes = ReadFile(fs::path(FH_SOURCE_DIR) / "data/zhanyi/main/0.qbxw");
+    ASSERT_TRUE(bytes) << bytes.message();
+    struct Case {
+        int id;
+        int rc;
+        const char* err;
+    };
+    for (const Case k : {Case{101, 0, ""}, Case{301, 2, "禁止存档"}}) {
+        SCOPED_TRACE(k.id);
+        fs::remove(dir_ / "home" / "Data" / "AutoSave.qbxw");
+        auto m = nrbf::Read<战役>(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+        ASSERT_TRUE(m && *m) << m.message();
+        (*m)->id = k.id;
+        const std::vector<uint8_t> out = nrbf::Write(*m);
+        const std::string path = File("map.qbxw", std::string(out.begin(), out.end()));
+        EXPECT_EQ(Battle({"--map-file", path, "--seconds", "30", "--save-at", "10"}), k.rc)
+            << err_.str();
+        EXPECT_NE(err_.str().find(k.err), std::string::npos) << err_.str();
+        EXPECT_EQ(FileExists(dir_ / "home" / "Data" / "AutoSave.qbxw"), k.rc == 0);
+    }
+}
+
 // A map whose owners or player name no faction is refused as its own save would be, before any battle.
 TEST_F(BattleCommandTest, AMapWithAnOwnerOrPlayerOfNoFactionIsRefused) {
     struct Case {
