@@ -14,6 +14,7 @@
 #include "game/battle/faction.h"
 #include "game/battle/global.h"
 #include "ui/faction_panel.h"
+#include "ui/gaming_panel.h"
 #include "ui/hud/game_panel.h"
 #include "ui/ui_manager.h"
 
@@ -127,6 +128,10 @@ void RegisterHudShots() {
             scene->NextFrame([] {
                 if (auto* hud = ui::UIManager::O().GetPanel<ui::游戏Panel>()) hud->统计->Click();
             });
+    });
+    // The system menu over the paused battle, as the map button opens it.
+    注册("GamingPanel", [](全局&, fh::HudRules& h) {
+        if (h.地图按钮b()) ui::UIManager::O().ShowPanel<ui::GamingPanel>();
     });
     注册("游戏Panel/选国", [](全局& o, fh::HudRules&) {
         // Free conquest: the same map set up again with the faction choice.

@@ -260,7 +260,7 @@ void BeginPanel::Build(Widget& root) {
     th::放(*设置, {1, 1}, {-24, -20}, {130, 50}, {1, 1});
 
     // Settings: the two volumes, the gift code, the notes and the group number.
-    设置窗口 = 窗口(root, "设置窗口", "设置", {560, 540});
+    设置窗口 = 窗口(root, "设置窗口", "设置", {560, 600});
     Widget* s = 框(设置窗口);
     auto 行名 = [&](const char* name, std::string_view text, float y) {
         auto* l = th::文字(*s, name, text, th::字中);
@@ -291,6 +291,9 @@ void BeginPanel::Build(Widget& root) {
     行名("隐私名", "奖励视频", 400);
     隐私撤回 = th::按钮(*s, "隐私撤回", k撤回, th::赭);
     th::放(*隐私撤回, {0, 0}, {160, 400}, {240, 46}, {0, 0.5f});
+    auto* 按键 = th::文字(*s, "按键", k按键说明, th::字小, th::纸暗);
+    th::放(*按键, {0.5f, 0}, {0, 448}, {500, 56}, {0.5f, 0});
+    按键->set_h_align(widgets::HAlign::kCenter);
     设置hide = th::按钮(*s, "设置hide", "关闭");
     th::放(*设置hide, {0.5f, 1}, {0, -24}, {180, 50}, {0.5f, 1});
 

@@ -33,6 +33,9 @@ class BeginPanel : public BasePanel {
     static const std::vector<std::pair<int, std::vector<int>>>& 福利s();
     // Update notes, newest first: version and note.
     static const std::vector<std::pair<std::string, std::string>>& 公告s();
+    // The desktop keys, listed in the settings window.
+    static constexpr const char* k按键说明 =
+        "键盘: Esc 打开菜单或返回, 空格 暂停或继续, + 加速, - 减速, F11 全屏";
     // The game's name over the buttons.
     static constexpr const char* kTitle = "烽火";
     // The community group number the clipboard button copies: a setting (preference "群号"), since the

@@ -1,13 +1,12 @@
 #include "ui/esc_key.h"
 
-#include "engine/draw/input.h"
 #include "engine/draw/view.h"
 
 namespace fh::ui {
 
-bool Esc按下() {
+bool 键按下(Key k) {
     View* stage = View::Current();
-    return stage && stage->input().GetKeyDown(Key::Escape);
+    return stage && stage->input().TakeKeyDown(k);
 }
 
 }  // namespace fh::ui

@@ -14,6 +14,7 @@
 #include "ui/entries/level_entries.h"
 #include "ui/entries/skill_entries.h"
 #include "ui/person_panel.h"
+#include "ui/row_button.h"
 #include "ui/theme.h"
 #include "ui/ui_manager.h"
 
@@ -32,20 +33,6 @@ constexpr const char* k帮助 =
     "规则会在开始或更换领袖时保存为以后的默认规则。\r\n"
     "天道试炼的规则固定, 每次开始消耗一把试炼之匙。\r\n"
     "点击本说明关闭。";
-
-// The option rows' view of a button: its label and its click listeners.
-class 行按钮 : public OptionButton, public OptionText {
-  public:
-    explicit 行按钮(widgets::Button* b) : b_(b) {}
-    OptionText* FindFirstText() override { return b_ && b_->label() ? this : nullptr; }
-    void RemoveAllClickListeners() override { b_->on_click.RemoveAllListeners(); }
-    void AddClickListener(std::function<void()> f) override { b_->on_click.AddListener(std::move(f)); }
-    void SetText(std::string_view text) override { b_->SetText(text); }
-    void SetColor(const Color& c) override { b_->label()->set_color(c); }
-
-  private:
-    widgets::Button* b_;
-};
 
 Ref<PlayerData> 读档案() {
     auto r = LoadPlayerData();

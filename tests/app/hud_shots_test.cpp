@@ -56,5 +56,16 @@ TEST_F(HudShotsTest, TheStatisticsTableColoursTheRowsByDiplomacy) {
     EXPECT_GT(s.Count(70, 60, 1210, 100, 0x8a, 0x5a, 0x32, 20), 20000);
 }
 
+TEST_F(HudShotsTest, TheSystemMenuLiesOverThePausedBattle) {
+    ShotPixels s = Shot("GamingPanel");
+    ASSERT_TRUE(s.ok()) << s.error();
+    // The gold frame's top edge, the vermilion continue button, and the switch rows' labels.
+    EXPECT_GT(s.Count(200, 37, 1080, 40, 0xd4, 0xa8, 0x4a, 30), 1500);
+    EXPECT_GT(s.Count(180, 130, 440, 180, 0xa8, 0x2e, 0x24), 8000);
+    for (int x : {482, 806}) EXPECT_GT(s.Colours(x, 152, x + 294, 214), 20u) << x;
+    // The map still shows beside the menu.
+    EXPECT_GT(s.Colours(1150, 60, 1275, 160), 20u);
+}
+
 }  // namespace
 }  // namespace fh::app::shot_test

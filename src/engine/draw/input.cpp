@@ -9,6 +9,7 @@ void InputState::BeginFrame() {
     up_.fill(false);
     keysDown_.fill(false);
     keysUp_.fill(false);
+    keysTaken_.fill(false);
     keyEvents_.clear();
     wheel_ = 0;
     text_.clear();
@@ -69,6 +70,14 @@ void InputState::KeyEvent(Key key, bool down) {
     if (!down && keys_[k]) keysUp_[k] = true;
     keys_[k] = down;
     keyEvents_.emplace_back(key, down);
+}
+
+bool InputState::TakeKeyDown(Key k) {
+    if (k == Key::None || k >= Key::Count) return false;
+    const size_t i = size_t(k);
+    if (!keysDown_[i] || keysTaken_[i]) return false;
+    keysTaken_[i] = true;
+    return true;
 }
 
 void InputState::TextInput(const std::string& utf8) {

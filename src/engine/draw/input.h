@@ -36,6 +36,8 @@ enum class Key : uint8_t {
     PageUp,
     PageDown,
     Space,
+    Plus,   // "+" and "=" of the main keys, "+" of the keypad
+    Minus,  // "-" of the main keys and of the keypad
     LeftCtrl,
     RightCtrl,
     LeftShift,
@@ -112,6 +114,9 @@ class InputState {
     bool GetKey(Key k) const { return keys_[size_t(k)]; }
     bool GetKeyDown(Key k) const { return keysDown_[size_t(k)]; }
     bool GetKeyUp(Key k) const { return keysUp_[size_t(k)]; }
+    // GetKeyDown for the first caller of the frame only: a press that one control took is not taken
+    // again by another read later in the same frame.
+    bool TakeKeyDown(Key k);
     const std::string& text() const { return text_; }
     bool focused() const { return focused_; }
     bool pointerOverUi() const { return overUi_; }
@@ -127,7 +132,7 @@ class InputState {
     std::array<bool, kButtons> buttons_{}, down_{}, up_{};
     float wheel_ = 0;
     std::vector<Touch> touches_;
-    std::array<bool, size_t(Key::Count)> keys_{}, keysDown_{}, keysUp_{};
+    std::array<bool, size_t(Key::Count)> keys_{}, keysDown_{}, keysUp_{}, keysTaken_{};
     std::vector<std::pair<Key, bool>> keyEvents_;
     std::string text_;
     bool focused_ = true;

@@ -87,7 +87,7 @@ std::optional<Key> KeyByName(std::string_view name) {
         {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Backspace", Key::Backspace},
         {"Delete", Key::Delete}, {"Tab", Key::Tab},     {"Space", Key::Space},
         {"Left", Key::Left},     {"Right", Key::Right}, {"Up", Key::Up},
-        {"Down", Key::Down},
+        {"Down", Key::Down},     {"Plus", Key::Plus},   {"Minus", Key::Minus},
     };
     for (auto [n, k] : kNames)
         if (n == name) return k;

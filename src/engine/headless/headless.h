@@ -35,7 +35,7 @@ class InputScript {
     // A script from text, one event a line, times in seconds (turned into frames of `frameTime`),
     // points in pixels with the origin at the upper left; '#' starts a comment:
     //   click T X Y            drag T X0 Y0 X1 Y1 [SECONDS]     wheel T X Y NOTCHES
-    //   type T TEXT...         key T NAME (Escape, Enter, Backspace, Space, F1 ... F12)
+    //   type T TEXT...         key T NAME (Escape, Enter, Backspace, Space, Plus, Minus, F1 ... F12)
     // A bad line is an error naming its line number; nothing of the script is kept then.
     static Result<InputScript> Parse(std::string_view text, float frameTime);
 

@@ -243,6 +243,13 @@ Key MapKey(SDL_Keycode k) {
             return Key::PageDown;
         case SDLK_SPACE:
             return Key::Space;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS:
+            return Key::Plus;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return Key::Minus;
         case SDLK_LCTRL:
             return Key::LeftCtrl;
         case SDLK_RCTRL:
@@ -402,6 +409,8 @@ bool Canvas::PollEvents(InputState& input) {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
+                // F11 switches full screen on every screen; the game sees the key as well.
+                if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
                 input.KeyEvent(MapKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
                 break;
             case SDL_TEXTINPUT:
@@ -417,6 +426,16 @@ bool Canvas::PollEvents(InputState& input) {
         }
     }
     return open;
+}
+
+bool Canvas::fullscreen() const {
+    return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Canvas::ToggleFullscreen() {
+    if (!impl_->window) return;
+    if (SDL_SetWindowFullscreen(impl_->window, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warn(std::string("无法切换全屏: ") + SDL_GetError());
 }
 
 void Canvas::SetTextInput(bool on) {

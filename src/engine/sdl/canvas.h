@@ -40,6 +40,9 @@ class Canvas {
 
     // Window only: moves SDL's pending events into `input`. False once the window was asked to close.
     bool PollEvents(InputState& input);
+    // Window only: full screen on the desktop's size, or back to the window (F11 in PollEvents).
+    void ToggleFullscreen();
+    bool fullscreen() const;
     // Chinese input: the IME delivers committed text as text input while this is on.
     void SetTextInput(bool on);
 

@@ -11,6 +11,8 @@
 #include "game/battle/troop.h"
 #include "game/battle/troop_type.h"
 #include "ui/entries/hud_entries.h"
+#include "ui/esc_key.h"
+#include "ui/gaming_panel.h"
 #include "records/text_tables.h"
 #include "ui/faction_panel.h"
 #include "ui/hud/hud_look.h"
@@ -60,20 +62,7 @@ Vec2 时间位(Vec2 pos) {
     constexpr float k = 0.45f;
     return {12 + pos.x * k, -(12 + pos.y * k)};
 }
-
-// A screen over the HUD is opened by the name of its template.
-bool 打开(const char* name) {
-    return UIManager::O().Show(name) != nullptr;
-}
 }  // namespace
-
-// ---- Screens over the HUD ----
-
-namespace 后续界面 {
-bool 可用(const char* name) {
-    return Templates::Has(std::string("UI/") + name);
-}
-}  // namespace 后续界面
 
 // ---- The template ----
 
@@ -323,7 +312,7 @@ void 游戏Panel::Init() {
         按(兵种营条目s[n].btnSelf, [n](R& r) { r.兵种营b(static_cast<int>(n)); });
     按(兵种关, [](R& r) { r.兵种关b(); });
     按(地图按钮, [](R& r) {
-        if (后续界面::可用("GamingPanel") && r.地图按钮b()) 打开("GamingPanel");
+        if (r.地图按钮b()) UIManager::O().ShowPanel<GamingPanel>();
     });
     按(城市势力信息, [](R& r) {
         if (r.城市势力信息b()) UIManager::O().ShowPanel<势力Panel>();
@@ -352,7 +341,24 @@ void 游戏Panel::Tick(float) {
         rules_->ShowMe();
     }
     rules_->执行待办();
+    按键();
     同步();
+}
+
+void 游戏Panel::按键() {
+    // Only while nothing lies over the HUD: a screen opened over it takes the keys itself.
+    if (!isShow || rules_->已离开) return;
+    UIManager& ui = UIManager::O();
+    for (const std::string& name : ui.LiveNames())
+        if (BasePanel* p = name == kName ? nullptr : ui.Get(name); p && p->isShow) return;
+    if (Esc按下())
+        地图按钮->Click();
+    else if (键按下(Key::Space))
+        暂停->Click();
+    else if (键按下(Key::Plus))
+        加速->Click();
+    else if (键按下(Key::Minus))
+        减速->Click();
 }
 
 // ---- Drawing the rules' state ----

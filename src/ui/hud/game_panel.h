@@ -122,6 +122,8 @@ class 游戏Panel : public BasePanel {
         std::string 默认;
     };
     void 绑(const fh::HudRules::控件& s, widgets::Widget* w, std::string 默认 = {});
+    // The desktop keys press the map, pause and speed buttons.
+    void 按键();
     void 同步提示();
     void 同步技能(const fh::HudRules& r);
     void 同步建筑(const fh::HudRules& r);
@@ -140,11 +142,5 @@ class 游戏Panel : public BasePanel {
 // it out again (tests).
 void 安装游戏界面();
 void 卸下游戏界面();
-
-// The screens the HUD opens over the battle: one call each. A screen whose template is not registered
-// is not opened, and then the HUD does nothing at all (it neither pauses nor leaves the battle).
-namespace 后续界面 {
-bool 可用(const char* name);
-}  // namespace 后续界面
 
 }  // namespace fh::ui

@@ -523,47 +523,6 @@ TEST_F(HudWorld, ShowingTheHudAgainDuringItsFadeLetsTheBattleReachIt) {
     EXPECT_EQ(r->提示s.size(), 1u);
 }
 
-// A screen the HUD opens, registered only by the tests that need it.
-struct 假界面 : BasePanel {
-    const char* PanelName() const override { return name.c_str(); }
-    void Init() override {}
-    std::string name;
-};
-
-TEST_F(HudWorld, LaterScreensAreOpenedOnlyOnceTheyExist) {
-    struct Case {
-        const char* screen;
-        Button* 游戏Panel::*button;
-        bool leaves, pauses;
-    };
-    const Case cases[] = {
-        {"GamingPanel", &游戏Panel::地图按钮, true, false},
-    };
-    for (const Case& c : cases) {
-        for (bool exists : {false, true}) {
-            const std::string path = std::string("UI/") + c.screen;
-            if (exists)
-                Templates::Register(path, [name = std::string(c.screen)](GameObject& g) {
-                    g.AddComponent<假界面>()->name = name;
-                });
-            开局();
-            Frames();
-            o->更换选城(o->listC[0]);
-            Frames();
-            (hud->*c.button)->Click();
-            const bool opened = UIManager::O().Get(c.screen) != nullptr;
-            EXPECT_EQ(opened, exists) << c.screen;
-            EXPECT_EQ(r->已离开, exists && c.leaves) << c.screen;
-            EXPECT_EQ(o->gaming, !(exists && c.leaves)) << c.screen;
-            EXPECT_EQ(Time::timeScale == 0, exists && c.pauses) << c.screen;
-            Templates::Unregister(path);
-            UIManager::O().Clear();
-            Time::timeScale = 1;
-            Frames();
-        }
-    }
-}
-
 TEST_F(HudWorld, BuildingsTheOneKeyBuildAndCampsActThroughTheirButtons) {
     开局(1, 1);
     Frames();
