@@ -44,62 +44,115 @@ Color Over(Color a, Color b) {
     return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), out};
 }
 
-Color Band(const Material& m, Vec2 uv) {
-    constexpr float kSlant = 0.35f, kHalfWidth = 0.22f;
-    const float x = uv.x * 2 - 1, y = 1 - uv.y * 2;  // −1..1, y up
-    const float d = std::abs(x - m.GetFloat("_SunPos") - kSlant * y) / kHalfWidth;
-    const float k = d < 1 ? (1 - d) * (1 - d) : 0;
-    return {1, 0.96f, 0.84f, 0.6f * k};
-}
+// An effect's material properties, read once for all the pixels of a fill: a property lookup by name
+// per pixel cost more than the shading.
+struct Shader {
+    Shader(Effect effect, const Material& m) : e(effect) {
+        switch (e) {
+            case Effect::kBand:
+                sun = m.GetFloat("_SunPos");
+                break;
+            case Effect::kRipple:
+            case Effect::kRippleSdf:
+                radius = m.GetFloat("_Radius");
+                thickness = std::max(m.GetFloat("_RadiusThickness"), 1e-4f);
+                aspect = m.GetFloat("_CircleScaleOffset");
+                centre = m.GetVector(e == Effect::kRipple ? "_MouseUVPos" : "_CirclePosOffset");
+                wave = m.GetColor("_WaveColor");
+                break;
+            case Effect::kSdfIcon:
+                field = FindDistanceField(m.GetTexture("_MainTex"));
+                scale = m.GetFloat("_MainTexScale") / kIconScaleFill;
+                step = m.GetFloat("_Step");
+                main = Clamped(m.GetColor("_ColorMain"));
+                edge = Clamped(m.GetColor("_ColorEdge"));
+                break;
+            case Effect::kSvSquare:
+                hue = Clamped(m.GetColor("_ColorSelected"));
+                break;
+            default:
+                break;
+        }
+    }
 
-// Distance in widget heights from the ripple's centre (widget sizes from the pivot, y up).
-float RippleDistance(const Material& m, Vec2 uv, Vec2 pivot, const Vec4& centre) {
-    const float aspect = m.GetFloat("_CircleScaleOffset");
-    return std::hypot((uv.x - pivot.x - centre.x) * aspect, (pivot.y - uv.y) - centre.y);
-}
+    // The icon fills 60% of the image at the resting scale 6.
+    static constexpr float kIconScaleFill = 3.6f;
+    // The edge glows in a band this far below the step (in field units, 2 = the field's range).
+    static constexpr float kEdgeBand = 0.2f, kEdgeSoft = 0.06f;
 
-Color Ripple(const Material& m, Vec2 uv, Vec2 pivot, float pixel) {
-    const float r = m.GetFloat("_Radius"), t = std::max(m.GetFloat("_RadiusThickness"), 1e-4f);
-    if (r <= 0) return {0, 0, 0, 0};
-    const float d = RippleDistance(m, uv, pivot, m.GetVector("_MouseUVPos"));
-    // A wave front: rising across the ring's width, a sharp edge at the radius.
-    const float k = Smooth(r - t, r, d) * (1 - Smooth(r - pixel, r + pixel, d));
-    const Color c = m.GetColor("_WaveColor");
-    return {c.r, c.g, c.b, c.a * k};
-}
+    Color Band(Vec2 uv) const {
+        constexpr float kSlant = 0.35f, kHalfWidth = 0.22f;
+        const float x = uv.x * 2 - 1, y = 1 - uv.y * 2;  // −1..1, y up
+        const float d = std::abs(x - sun - kSlant * y) / kHalfWidth;
+        const float k = d < 1 ? (1 - d) * (1 - d) : 0;
+        return {1, 0.96f, 0.84f, 0.6f * k};
+    }
 
-Color RippleSdf(const Material& m, Vec2 uv, Vec2 pivot) {
-    const float r = m.GetFloat("_Radius"), t = std::max(m.GetFloat("_RadiusThickness"), 1e-4f);
-    if (r <= 0) return {0, 0, 0, 0};
-    const float d = RippleDistance(m, uv, pivot, m.GetVector("_CirclePosOffset"));
-    const float off = std::abs(d - (r - t / 2)) / (t / 2);
-    const float k = off < 1 ? (1 - off) * (1 - off) : 0;
-    const Color c = m.GetColor("_WaveColor");
-    return {c.r, c.g, c.b, c.a * k};
-}
+    // Distance in widget heights from the ripple's centre (widget sizes from the pivot, y up).
+    float RippleDistance(Vec2 uv, Vec2 pivot) const {
+        return std::hypot((uv.x - pivot.x - centre.x) * aspect, (pivot.y - uv.y) - centre.y);
+    }
 
-// The icon fills 60% of the image at the resting scale 6.
-constexpr float kIconScaleFill = 3.6f;
-// The edge glows in a band this far below the step (in field units, 2 = the field's range).
-constexpr float kEdgeBand = 0.2f, kEdgeSoft = 0.06f;
+    Color Ripple(Vec2 uv, Vec2 pivot, float pixel) const {
+        if (radius <= 0) return {0, 0, 0, 0};
+        const float d = RippleDistance(uv, pivot);
+        // A wave front: rising across the ring's width, a sharp edge at the radius.
+        const float k = Smooth(radius - thickness, radius, d) * (1 - Smooth(radius - pixel, radius + pixel, d));
+        return {wave.r, wave.g, wave.b, wave.a * k};
+    }
 
-Color SdfIcon(const Material& m, Vec2 uv) {
-    const DistanceField* field = FindDistanceField(m.GetTexture("_MainTex"));
-    if (!field) return {0, 0, 0, 0};
-    const float s = m.GetFloat("_MainTexScale") / kIconScaleFill;
-    const float d = 2 * field->Sample(0.5f + (uv.x - 0.5f) * s, 0.5f + (uv.y - 0.5f) * s);
-    const float step = m.GetFloat("_Step");
-    Color main = Clamped(m.GetColor("_ColorMain")), edge = Clamped(m.GetColor("_ColorEdge"));
-    main.a *= Smooth(step - kEdgeSoft, step + kEdgeSoft, d);
-    edge.a *= Smooth(step - kEdgeBand - kEdgeSoft, step - kEdgeBand + kEdgeSoft, d);
-    return Over(main, edge);
-}
+    Color RippleSdf(Vec2 uv, Vec2 pivot) const {
+        if (radius <= 0) return {0, 0, 0, 0};
+        const float d = RippleDistance(uv, pivot);
+        const float off = std::abs(d - (radius - thickness / 2)) / (thickness / 2);
+        const float k = off < 1 ? (1 - off) * (1 - off) : 0;
+        return {wave.r, wave.g, wave.b, wave.a * k};
+    }
 
-Color SvSquare(const Material& m, Vec2 uv) {
-    const Color hue = Clamped(m.GetColor("_ColorSelected"));
-    const float s = Clamp01(uv.x), v = Clamp01(1 - uv.y);
-    return {v * (1 - s + s * hue.r), v * (1 - s + s * hue.g), v * (1 - s + s * hue.b), 1};
-}
+    Color SdfIcon(Vec2 uv) const {
+        if (!field) return {0, 0, 0, 0};
+        const float d = 2 * field->Sample(0.5f + (uv.x - 0.5f) * scale, 0.5f + (uv.y - 0.5f) * scale);
+        Color m = main, g = edge;
+        m.a *= Smooth(step - kEdgeSoft, step + kEdgeSoft, d);
+        g.a *= Smooth(step - kEdgeBand - kEdgeSoft, step - kEdgeBand + kEdgeSoft, d);
+        return Over(m, g);
+    }
+
+    Color SvSquare(Vec2 uv) const {
+        const float s = Clamp01(uv.x), v = Clamp01(1 - uv.y);
+        return {v * (1 - s + s * hue.r), v * (1 - s + s * hue.g), v * (1 - s + s * hue.b), 1};
+    }
+
+    Color Pixel(Vec2 uv, Vec2 size, float rounding, Vec2 pivot) const {
+        Color c{0, 0, 0, 0};
+        switch (e) {
+            case Effect::kBand:
+                c = Band(uv);
+                break;
+            case Effect::kRipple:
+                c = Ripple(uv, pivot, size.y > 0 ? 1 / size.y : 0);
+                break;
+            case Effect::kRippleSdf:
+                c = RippleSdf(uv, pivot);
+                break;
+            case Effect::kSdfIcon:
+                return SdfIcon(uv);
+            case Effect::kSvSquare:
+                c = SvSquare(uv);
+                break;
+            default:
+                return c;
+        }
+        c.a *= Coverage({uv.x * size.x, uv.y * size.y}, size, rounding);
+        return c;
+    }
+
+    Effect e;
+    float sun = 0, radius = 0, thickness = 0, aspect = 0, scale = 0, step = 0;
+    Vec4 centre{};
+    Color wave{}, main{}, edge{}, hue{};
+    const DistanceField* field = nullptr;
+};
 
 // Texture coordinates past 1 wrap: a quad whose u runs u0..u1 (u1 - u0 <= 1) becomes two at the seam,
 // since the renderers take coordinates in 0..1 only.
@@ -203,27 +256,7 @@ bool IsPixelEffect(Effect e) {
 }
 
 Color ShadePixel(Effect e, const Material& m, Vec2 uv, Vec2 size, float rounding, Vec2 pivot) {
-    Color c{0, 0, 0, 0};
-    switch (e) {
-        case Effect::kBand:
-            c = Band(m, uv);
-            break;
-        case Effect::kRipple:
-            c = Ripple(m, uv, pivot, size.y > 0 ? 1 / size.y : 0);
-            break;
-        case Effect::kRippleSdf:
-            c = RippleSdf(m, uv, pivot);
-            break;
-        case Effect::kSdfIcon:
-            return SdfIcon(m, uv);
-        case Effect::kSvSquare:
-            c = SvSquare(m, uv);
-            break;
-        default:
-            return c;
-    }
-    c.a *= Coverage({uv.x * size.x, uv.y * size.y}, size, rounding);
-    return c;
+    return Shader(e, m).Pixel(uv, size, rounding, pivot);
 }
 
 // ---------------------------------------------------------------- PixelBuffer
@@ -250,11 +283,12 @@ bool PixelBuffer::Fill(Effect e, const Material& m, int w, int h, float rounding
     ++version_;
     const Vec2 size{float(width_), float(height_)};
     bool shows = false;
+    const Shader shader(e, m);
     std::uint8_t* p = rgba_.data();
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x, p += 4) {
             const Vec2 uv{(float(x) + 0.5f) / size.x, (float(y) + 0.5f) / size.y};
-            const Color c = ShadePixel(e, m, uv, size, rounding, pivot);
+            const Color c = shader.Pixel(uv, size, rounding, pivot);
             p[0] = Byte(c.r);
             p[1] = Byte(c.g);
             p[2] = Byte(c.b);
