@@ -13,6 +13,7 @@ void RegisterScreens() {
     RegisterTerrainShots();
     RegisterEffectShots();
     RegisterFactionEditorShots();
+    RegisterMapEditorShots();
 }
 
 }  // namespace fh::app

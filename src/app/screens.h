@@ -25,4 +25,7 @@ void RegisterEffectShots();
 // The faction editor, its faction picker and its value table over a map.
 void RegisterFactionEditorShots();
 
+// The map editor over a map.
+void RegisterMapEditorShots();
+
 }  // namespace fh::app

@@ -125,15 +125,15 @@ void 地编Panel::Build(Widget& root) {
 
     // Statistics, top left.
     左上按钮 = root.Add<Widget>("左上按钮");
-    th::放(*左上按钮, {0, 0}, {12, 12}, {372, 40}, {0, 0});
+    th::放(*左上按钮, {0, 0}, {12, 12}, {348, 40}, {0, 0});
     const std::array<std::pair<widgets::Button**, const char*>, 4> 统计钮{
         {{&力量, "力量"}, {&领土, "领土"}, {&盟友, "盟友"}, {&收起, "收起"}}};
     for (size_t i = 0; i < 统计钮.size(); ++i) {
         *统计钮[i].first = th::按钮(*左上按钮, 统计钮[i].second, 统计钮[i].second, th::墨浅, th::字小);
-        th::放(**统计钮[i].first, {0, 0}, {float(i) * 93, 0}, {88, 40}, {0, 0});
+        th::放(**统计钮[i].first, {0, 0}, {float(i) * 88, 0}, {84, 40}, {0, 0});
     }
     展开 = th::按钮(root, "展开", "展开", th::墨浅, th::字小);
-    th::放(*展开, {0, 0}, {12, 12}, {88, 40}, {0, 0});
+    th::放(*展开, {0, 0}, {12, 12}, {84, 40}, {0, 0});
     展开->SetActive(false);
     svLeft = root.Add<widgets::ScrollView>("svLeft");
     th::放(*svLeft, {0, 0}, {12, 58}, {600 * k统计比例, 30 * k统计比例}, {0, 0});
@@ -142,7 +142,7 @@ void 地编Panel::Build(Widget& root) {
 
     // The map's own fields, top middle.
     auto* 图 = th::面板(root, "图", th::墨浅.WithAlpha(0.9f), 6);
-    th::放(*图, {0.5f, 0}, {-60, 12}, {500, 84}, {0.5f, 0});
+    th::放(*图, {0.5f, 0}, {0, 12}, {500, 84}, {0.5f, 0});
     地图名 = 输入行(*图, "地图名", "地图名", {10, 6}, 80, 160);
     id输入 = 输入行(*图, "id输入", "编号", {258, 6}, 84, 148);
     时间 = 输入行(*图, "时间", "起始年", {10, 44}, 80, 160);
@@ -187,23 +187,28 @@ void 地编Panel::Build(Widget& root) {
     确定范围bt = 模式钮(root, "确定范围bt", "确定范围", 670);
     城市迁移bt = 模式钮(root, "城市迁移bt", "迁移城市", 808);
 
-    // The map list, over the middle while it is open.
+    // The map list, over the middle while it is open, under the mode's name and its arrows.
     sv选关 = root.Add<widgets::ScrollView>("sv选关");
-    th::放(*sv选关, {0.5f, 0.5f}, {-60, 40}, {420, 380});
+    th::放(*sv选关, {0.5f, 0.5f}, {0, 50}, {420, 380});
     sv选关->set_tint(th::墨浅.WithAlpha(0.95f));
     sv选关->set_rounding(6);
-    战役名 = th::文字(*sv选关, "战役名", "", th::字大, th::金);
-    战役名->SetAnchors({0, 0}, {1, 0});
-    战役名->set_pivot({0.5f, 1});
-    战役名->set_position({0, -6});
-    战役名->set_size({-120, 44});
+    选关头 = th::面板(root, "选关头", th::墨浅.WithAlpha(0.95f), 6);
+    th::放(*选关头, {0.5f, 0.5f}, {0, -168}, {420, 52});
+    战役名 = th::文字(*选关头, "战役名", "", th::字大, th::金);
+    th::放(*战役名, {0.5f, 0.5f}, {0, 0}, {300, 44});
     战役名->set_h_align(widgets::HAlign::kCenter);
+    战役名->set_v_align(widgets::VAlign::kMiddle);
     战役名->set_wrap(false);
-    战役左 = th::按钮(*sv选关, "战役左", "‹", th::墨浅, th::字大);
-    th::放(*战役左, {0, 0}, {0, -6}, {54, 44}, {0, 1});
-    战役右 = th::按钮(*sv选关, "战役右", "›", th::墨浅, th::字大);
-    th::放(*战役右, {1, 0}, {0, -6}, {54, 44}, {1, 1});
-    sv选关->SetActive(false);
+    战役左 = th::按钮(*选关头, "战役左", "‹", th::墨, th::字大);
+    th::放(*战役左, {0, 0.5f}, {4, 0}, {54, 44}, {0, 0.5f});
+    战役右 = th::按钮(*选关头, "战役右", "›", th::墨, th::字大);
+    th::放(*战役右, {1, 0.5f}, {-4, 0}, {54, 44}, {1, 0.5f});
+    显示选关(false);
+}
+
+void 地编Panel::显示选关(bool on) {
+    sv选关->SetActive(on);
+    选关头->SetActive(on);
 }
 
 void 地编Panel::Init() {
@@ -252,7 +257,7 @@ void 地编Panel::ShowMe() {
 void 地编Panel::加载b() {
     全局* o = 管();
     if (!o) return;
-    sv选关->SetActive(true);
+    显示选关(true);
     战役名->set_text(文字::战役表(-1));
     sv选关->ClearEntries();
     关卡ids.clear();
@@ -301,7 +306,7 @@ void 地编Panel::选关(int id) {
 
 void 地编Panel::更新战役信息() {
     const 全局* o = 管();
-    sv选关->SetActive(false);
+    显示选关(false);
     if (!o || !o->当前战役) return;
     const 战役& m = *o->当前战役;
     地图名->SetText(m.name.str());

@@ -54,6 +54,7 @@ class 地编Panel : public BasePanel, public 地编接口 {
     bool 筑城 = false;
     bool 范围 = false;
     widgets::ScrollView* sv选关 = nullptr;
+    widgets::Widget* 选关头 = nullptr;  // the mode's name and arrows over the map list
     widgets::ScrollView* svLeft = nullptr;
     widgets::TextInput* 地图名 = nullptr;
     widgets::TextInput* id输入 = nullptr;
@@ -128,6 +129,7 @@ class 地编Panel : public BasePanel, public 地编接口 {
     void 绑定地图输入();
     void 绑定城市输入();
     void 统计b(int mode);
+    void 显示选关(bool on);
 };
 
 }  // namespace fh::ui

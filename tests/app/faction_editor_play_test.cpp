@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "app/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -17,6 +16,7 @@
 #include "game/battle/city.h"
 #include "game/battle/faction.h"
 #include "game/battle/global.h"
+#include "headless_play.h"
 #include "support/temp_dirs.h"
 #include "ui/entries/faction_entries.h"
 #include "ui/faction_editor_panel.h"
@@ -26,21 +26,12 @@
 namespace fh::app {
 namespace {
 
-class FactionEditorPlay : public ::testing::Test {
+class FactionEditorPlay : public HeadlessPlay {
   protected:
     void SetUp() override {
-        Log::SetStderr(false);
-        auto r = headless::Runner::Create({});
-        ASSERT_TRUE(r) << r.message();
-        runner_ = std::move(r).value();
-        Options opt;
-        opt.dataDir = tmp_.root;
-        ASSERT_TRUE(Startup(opt, &runner_->stage()));
-        Time::Reset();
-        scene_ = std::make_unique<Scene>();
-        GameScene g = BuildGameScene(runner_->stage());
-        ASSERT_NE(g.manager, nullptr);
-        o_ = g.manager;
+        HeadlessPlay::SetUp();
+        o_ = StartGame(tmp_.root);
+        ASSERT_NE(o_, nullptr);
         auto map = 读取战役(201, static_cast<int>(o_->listG.size()));
         ASSERT_TRUE(map) << map.message();
         Random::Seed(1);
@@ -57,40 +48,11 @@ class FactionEditorPlay : public ::testing::Test {
         ASSERT_NE(o_->所选城, nullptr);
         kO = o_->所选城->S->所属;
         o_->mapping = false;
+        o_->gaming = false;  // no battle runs under the editors
         e_ = ui::UIManager::O().ShowPanel<ui::势编Panel>();
         ASSERT_NE(e_, nullptr);
         Frames(3);
-    }
-    void TearDown() override {
-        ui::UIManager::O().Clear();
-        if (scene_) scene_->Frame(0);
-        widgets::Widget::FlushDestroyed();
-        scene_.reset();
-        runner_.reset();
-        Log::SetStderr(true);
-        Time::timeScale = 1;
-    }
-    void Frames(int n) {
-        runner_->Run(n, [&](float d) {
-            scene_->Frame(d);
-            if (OrthoCamera* cam = OrthoCamera::Main()) cam->ApplyToStage();
-            return Time::deltaTime;
-        });
-    }
-    void Click(widgets::Widget* w) {
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(w->ActiveInHierarchy()) << w->Path();
-        widgets::UiRoot().RebuildLayout();
-        runner_->script().Click(runner_->frame(), w->ScreenRect().Center());
-        Frames(3);
-    }
-    // Clicks a text field, types into it and presses Enter.
-    void Type(widgets::TextInput* t, const std::string& s) {
-        Click(t);
-        runner_->script().Type(runner_->frame(), s);
-        Frames(2);
-        runner_->script().Press(runner_->frame(), Key::Enter);
-        Frames(3);
+        DeclineVideos();
     }
     void Esc() {
         runner_->script().Press(runner_->frame(), Key::Escape);
@@ -111,8 +73,6 @@ class FactionEditorPlay : public ::testing::Test {
     国x& G(int id) { return *o_->Gx(id); }
 
     test::临时目录 tmp_{"faction-editor-play"};
-    std::unique_ptr<headless::Runner> runner_;
-    std::unique_ptr<Scene> scene_;
     全局* o_ = nullptr;
     ui::势编Panel* e_ = nullptr;
     int kO = 0;

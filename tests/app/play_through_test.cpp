@@ -22,6 +22,7 @@
 #include "game/battle/city.h"
 #include "game/battle/global.h"
 #include "game/skills/person_rules.h"
+#include "headless_play.h"
 #include "records/profile.h"
 #include "records/text_tables.h"
 #include "support/temp_dirs.h"
@@ -46,46 +47,13 @@
 namespace fh::app {
 namespace {
 
-class PlayThrough : public ::testing::Test {
+class PlayThrough : public HeadlessPlay {
   protected:
-    void SetUp() override { Log::SetStderr(false); }
-    void TearDown() override {
-        ui::UIManager::O().Clear();
-        if (scene_) scene_->Frame(0);
-        widgets::Widget::FlushDestroyed();
-        scene_.reset();
-        runner_.reset();
-        Log::SetStderr(true);
-        Time::timeScale = 1;
-    }
-
     // The window's start: start-up, the game scene and the start screen.
     void Start() {
-        auto r = headless::Runner::Create({});
-        ASSERT_TRUE(r) << r.message();
-        runner_ = std::move(r).value();
-        Options opt;
-        opt.dataDir = home_;
-        ASSERT_TRUE(Startup(opt, &runner_->stage()));
-        Time::Reset();
-        scene_ = std::make_unique<Scene>();
+        StartUp(home_);
         BuildStartScreen(runner_->stage());
         ASSERT_NE(ui::UIManager::O().GetPanel<ui::BeginPanel>(), nullptr);
-    }
-    void Frames(int n) {
-        runner_->Run(n, [&](float d) {
-            scene_->Frame(d);
-            if (OrthoCamera* cam = OrthoCamera::Main()) cam->ApplyToStage();
-            return Time::deltaTime;
-        });
-    }
-    // A click on a shown widget, as the pointer would make it, then a few frames.
-    void Click(widgets::Widget* w) {
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(w->ActiveInHierarchy()) << w->Path();
-        widgets::UiRoot().RebuildLayout();
-        runner_->script().Click(runner_->frame(), w->ScreenRect().Center());
-        Frames(3);
     }
     Vec2 Pixel(城* c) const {
         const Vec3 s = OrthoCamera::Main()->WorldToScreenPoint(c->position());
@@ -100,16 +68,6 @@ class PlayThrough : public ::testing::Test {
         Frames(9);
     }
     static bool Shown(widgets::Widget* w) { return w && w->ActiveInHierarchy(); }
-
-    // A shown button with this caption anywhere under `w`.
-    static widgets::Button* ButtonNamed(widgets::Widget& w, std::string_view text) {
-        if (auto* b = dynamic_cast<widgets::Button*>(&w); b && b->ActiveInHierarchy() && b->label() &&
-                                                          b->label()->text() == text)
-            return b;
-        for (size_t i = 0; i < w.child_count(); ++i)
-            if (auto* b = ButtonNamed(*w.child(i), text)) return b;
-        return nullptr;
-    }
 
     // The start screen past its intro, with the first start's windows read and closed; the privacy
     // question of the rewarded videos answered as `agree` says.
@@ -194,8 +152,6 @@ class PlayThrough : public ::testing::Test {
 
     test::临时目录 tmp_{"play"};
     fs::path home_ = tmp_.root;
-    std::unique_ptr<headless::Runner> runner_;
-    std::unique_ptr<Scene> scene_;
     int offers = 0, drags = 0;
 };
 

@@ -315,12 +315,16 @@ void InputX::Update(float) {
     oldPos = nowPos;
     if (in->touchCount() == 0) {
         const Vec3 m = in->mousePosition();
-        if (in->GetMouseButtonDown(0)) {
-            按下处理(m);
-        } else if (in->GetMouseButtonUp(0) && !松开处理(m)) {
+        // A click quicker than a frame brings its press and its release together: both are handled, in
+        // the order they came (a button still held was released first, then pressed again).
+        const bool down = in->GetMouseButtonDown(0), up = in->GetMouseButtonUp(0);
+        const bool 先松 = down && up && in->GetMouseButton(0);
+        if (down && !先松) 按下处理(m);
+        if (up && !松开处理(m)) {
             校正相机z();
             return;
         }
+        if (先松) 按下处理(m);
         if (in->GetMouseButton(0))
             按住处理(m);
         else if (剑标)

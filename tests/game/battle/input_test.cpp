@@ -618,5 +618,27 @@ TEST_F(InputX编辑Test, ThePanWorksInTheEditorAfterABattle) {
     放({中.x + 100, 中.y});
 }
 
+TEST_F(InputX编辑Test, AClickWithinOneFrameIsAPressAndARelease) {
+    编.筑城 = true;
+    帧([&](InputState& i) {
+        i.MouseMove(中.x, 中.y);
+        i.MouseButton(0, true);
+        i.MouseButton(0, false);
+    });
+    ASSERT_EQ(编.新城.size(), 1u);
+    EXPECT_EQ(编.新城[0], (Vec2{0, 0}));
+    // A release and the next press in one frame: the old press ends, the new one is held.
+    按({中.x + 200, 中.y});
+    帧([&](InputState& i) {
+        i.MouseMove(中.x, 中.y);
+        i.MouseButton(0, false);
+        i.MouseButton(0, true);
+    });
+    EXPECT_EQ(编.新城.size(), 2u);
+    EXPECT_EQ(in->鼠标按下位置.x, 中.x) << "pressed again after the release";
+    放(中);
+    EXPECT_EQ(编.新城.size(), 3u);
+}
+
 }  // namespace
 }  // namespace fh
