@@ -360,6 +360,13 @@ void 全局::地图初始化(bool td) {
         if (!g) g = New<国x>(id, 0, 0, nullptr);  // a damaged list keeps every slot usable
         if (!g->p) g->p = New<Person>();
     }
+    // An edited map may name allies or truces the game has no faction for: they are none.
+    const int n = listGx.Count();
+    for (const auto& g : *listGx) {
+        if (g->同盟) std::erase_if(*g->同盟, [n](int a) { return a < 0 || a >= n; });
+        if (g->停战s)
+            std::erase_if(*g->停战s, [n](const Ref<int2>& e) { return !e || e->i1 < 0 || e->i1 >= n; });
+    }
 
     路::初始化();
     特殊地图(*this);

@@ -62,5 +62,25 @@ TEST(Save地编, AFailedWriteIsAnError) {
     EXPECT_TRUE(fs::is_directory(自制路径(6)));
 }
 
+TEST(EditedMap, AlliesAndTrucesOutsideTheFactionRowsAreNone) {
+    // An edited map is input: its lists may name factions the game has no row for.
+    auto map = fixture::试验地图();
+    国x& g = *(*map->listGx)[1];
+    g.同盟->push_back(99);
+    g.同盟->push_back(-3);
+    g.停战s->push_back(New<int2>(77, 5));
+    g.停战s->push_back(New<int2>(-1, 5));
+    g.关系->Set(500, 4000);
+    试验战场 b(map, {.战役模式 = 1});
+    全局& o = b.o();
+    for (int id : {99, -3, 77, -1, 500}) {
+        EXPECT_FALSE(o.is同盟(1, id)) << id;
+        EXPECT_FALSE(o.is同盟(id, 1)) << id;
+    }
+    EXPECT_EQ(o.Gx(1)->同盟.Count(), 0);
+    EXPECT_EQ(o.Gx(1)->停战s.Count(), 0);
+    b.帧(60 * 130);  // two game months and more: the monthly diplomacy ran over the lists
+}
+
 }  // namespace
 }  // namespace fh
