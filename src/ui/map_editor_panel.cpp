@@ -110,10 +110,12 @@ widgets::Button* 模式钮(Widget& parent, const char* name, const char* text, f
     o->select = false;
     if (o->战役模式 == 3) o->战役模式 = 0;
     auto loaded = 读取战役(o->战役模式 * 100 + 1, static_cast<int>(o->listG.size()));
-    if (loaded)
+    if (loaded) {
         o->当前战役 = std::move(loaded).value();
-    else
+    } else {
         Log::Error(loaded.message());
+        通知().上升变淡Show文字("地图读取失败", k灰字);
+    }
     o->游戏状态初始化(false, false);
     o->地图初始化(false);
     return UIManager::O().ShowPanel<地编Panel>();
