@@ -1,9 +1,11 @@
 // What a player waits for: from process start to the start screen drawn. In process: start-up (data
 // folders, preferences, log, the font atlas, the game's steps), the start screen over the game scene
 // and its first drawn frame, on an empty data folder and on a returning player's. As a process: the
-// game binary drawing the start screen and the battle HUD as shots. And the font atlas alone.
+// game binary drawing the start screen and the battle HUD as shots, with the child's processor time.
+// And the font atlas alone, loaded as built ahead and built from the font.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +19,8 @@
 #include "engine/core/time.h"
 #include "engine/headless/headless.h"
 #include "engine/sdl/ui_host.h"
+#include "engine/widgets/glyphs.h"
+#include "engine/widgets/ui_layer.h"
 
 extern char** environ;
 
@@ -95,14 +99,21 @@ void RunBinary(benchmark::State& state, const std::string& screen, bool fresh) {
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", 01, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", 01, 0);
+    // The child's own processor time (user and system), which a loaded machine inflates far less than
+    // the wall time.
+    double cpuSeconds = 0;
     auto once = [&] {
         pid_t pid = 0;
         if (posix_spawn(&pid, exe.c_str(), &quiet, nullptr, argv.data(), environ) != 0) return false;
         int status = 0;
-        ::waitpid(pid, &status, 0);
+        rusage ru{};
+        ::wait4(pid, &status, 0, &ru);
+        cpuSeconds += double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+                      double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     };
     if (!fresh && !once()) state.SkipWithError("the shot failed");
+    cpuSeconds = 0;
     for (auto _ : state) {
         if (fresh) {
             state.PauseTiming();
@@ -117,6 +128,7 @@ void RunBinary(benchmark::State& state, const std::string& screen, bool fresh) {
     }
     posix_spawn_file_actions_destroy(&quiet);
     fs::remove_all(home);
+    state.counters["child_cpu_ms"] = benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 
 void BM_ProcessShot_BeginPanel_FreshFolder(benchmark::State& state) {
@@ -134,12 +146,34 @@ void BM_ProcessShot_GamePanel(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessShot_GamePanel)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
-void BM_FontAtlas(benchmark::State& state) {
+// The start-up atlas: loaded from the package data folder, where the build put it, and built from the
+// font as when that file is missing or stale.
+void FontAtlas(benchmark::State& state, bool fromFile) {
     Log::SetStderr(false);
+    const fs::path built = fs::path(FH_BINARY_DIR) / "data";
+    if (auto list = ReadFile(built / "glyphs.txt")) widgets::Glyphs::AddText(*list);
+    const fs::path empty = TempHome("no_atlas");
+    fs::create_directories(empty);
+    SetPackageDataDir(fromFile ? built : empty);
     UiHost ui;
-    for (auto _ : state) benchmark::DoNotOptimize(ui.BuildFonts());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ui.BuildFonts());
+        if (widgets::FontsFromFile() != fromFile) {
+            state.SkipWithError(fromFile ? "the atlas built ahead was not loaded" : "the atlas was not built");
+            break;
+        }
+    }
+    ResetDataDirs();
+    fs::remove_all(empty);
 }
-BENCHMARK(BM_FontAtlas)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_FontAtlas_FromFile(benchmark::State& state) {
+    FontAtlas(state, true);
+}
+BENCHMARK(BM_FontAtlas_FromFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_FontAtlas_FromFont(benchmark::State& state) {
+    FontAtlas(state, false);
+}
+BENCHMARK(BM_FontAtlas_FromFont)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
