@@ -45,10 +45,14 @@ void Stage::Frame(float unscaledDt, const std::function<float(float)>& update) {
     audio_.Update(unscaledDt);
     // The atlas is built and uploaded before the UI frame starts, so the frame draws every text with the
     // texture that holds its glyphs.
+    // World texts hand their glyphs over as they are drawn: on the first frame drawn after frames that
+    // were not (a shot), collect them before the atlas is brought up to date, or they lack them.
+    if (canvas_ && drawing_ && !drewLast_) FillDrawList();
     ui_.UpdateFonts();
     if (canvas_) canvas_->UploadFont();
     ui_.Render();
     if (canvas_ && !drawing_) canvas_->CheckUiText();
+    drewLast_ = canvas_ && drawing_;
     if (canvas_ && drawing_) {
         FillDrawList();
         canvas_->Clear(options_.clearColor);

@@ -53,6 +53,7 @@ class Stage : public View {
     AudioSystem audio_;
     int64_t frames_ = 0;
     bool drawing_ = true;
+    bool drewLast_ = false;
 };
 
 }  // namespace fh

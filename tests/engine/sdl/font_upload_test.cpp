@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/draw/render.h"
 #include "engine/sdl/stage.h"
 #include "engine/widgets/glyphs.h"
 #include "engine/widgets/label.h"
@@ -96,6 +97,23 @@ TEST(FontUpload, TextWithNewGlyphsIsDrawnAsInAFreshCanvasFromTheFrameThatShowsIt
     EXPECT_GT(Lit(want), 400);
     EXPECT_EQ(Differ(shown, want), 0);
     EXPECT_EQ(Differ(later, want), 0);
+}
+
+TEST(FontUpload, AWorldTextFirstDrawnAfterFramesThatWereNotHasItsGlyphs) {
+    auto stage = OffscreenStage();
+    ASSERT_TRUE(stage);
+    gfx::TextLabel label(stage->world());
+    label.text = "齾爨龖";  // rare characters the atlas lacks until the text is drawn
+    label.height = 3;
+    // A shot: frames stepped without drawing, then the one that is saved.
+    stage->set_drawing(false);
+    for (int i = 0; i < 3; ++i) Frame(*stage);
+    stage->set_drawing(true);
+    const std::vector<uint8_t> shown = Frame(*stage);
+    const std::vector<uint8_t> later = Frame(*stage);
+    EXPECT_TRUE(stage->canvas()->textFaults().empty()) << stage->canvas()->textFaults().front();
+    EXPECT_GT(Lit(later), 200);
+    EXPECT_EQ(Differ(shown, later), 0);
 }
 
 TEST(FontUpload, TheTextCheckFindsTextDrawnWithoutTheTextureOfItsBuild) {
