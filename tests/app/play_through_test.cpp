@@ -43,6 +43,14 @@
 #include "ui/standin_video_panel.h"
 #include "ui/entries/item_entries.h"
 #include "records/items.h"
+#include "game/battle/demo_map.h"
+#include "game/battle/faction.h"
+#include "records/binary_data_mgr.h"
+#include "records/map_load.h"
+#include "records/nrbf/nrbf.h"
+#include "ui/faction_panel.h"
+#include "ui/gaming_panel.h"
+#include "ui/stats_panel.h"
 
 namespace fh::app {
 namespace {
@@ -99,6 +107,22 @@ class PlayThrough : public HeadlessPlay {
         Click(mode->模式s.at(1));  // 自由征服
         Frames(30);
         return ui::UIManager::O().GetPanel<ui::选关Panel>();
+    }
+
+    // The level choice's leader button, then the first leader of the roster (pressed); the roster.
+    ui::选人Panel* 选第一位领袖(ui::选关Panel* level) {
+        Click(level->选人);
+        Frames(30);
+        auto* pick = ui::UIManager::O().GetPanel<ui::选人Panel>();
+        EXPECT_NE(pick, nullptr);
+        if (!pick) return nullptr;
+        ui::领袖条目* entry = nullptr;
+        for (size_t i = 0; i < pick->svLeft->content()->child_count() && !entry; ++i)
+            entry = dynamic_cast<ui::领袖条目*>(pick->svLeft->content()->child(i));
+        EXPECT_NE(entry, nullptr) << "the roster lists the profile's leader";
+        if (!entry) return nullptr;
+        Click(entry->btnSelf);
+        return pick;
     }
 
     // Plays the running battle to its end: reads the tutorial, folds the city panel, speeds up, takes
@@ -267,15 +291,8 @@ TEST_F(PlayThrough, AReturningPlayerGoesThroughModeLevelAndLeaderChoiceIntoFreeC
     EXPECT_GE(mapId, 1);
     EXPECT_LE(mapId, 7);
 
-    Click(level->选人);
-    Frames(30);
-    auto* pick = ui::UIManager::O().GetPanel<ui::选人Panel>();
+    auto* pick = 选第一位领袖(level);
     ASSERT_NE(pick, nullptr);
-    ui::领袖条目* entry = nullptr;
-    for (size_t i = 0; i < pick->svLeft->content()->child_count() && !entry; ++i)
-        entry = dynamic_cast<ui::领袖条目*>(pick->svLeft->content()->child(i));
-    ASSERT_NE(entry, nullptr) << "the roster lists the profile's leader";
-    Click(entry->btnSelf);
     ASSERT_TRUE(o->预备p);
     EXPECT_EQ(o->预备p->NameX, "关羽");
     Click(pick->btnR);
@@ -352,6 +369,253 @@ TEST_F(PlayThrough, AWatchedBattleGoesStraightToTheRankingOfItsMap) {
     Click(ranking->主菜单);
     Frames(30);
     EXPECT_NE(ui::UIManager::O().GetPanel<ui::结算Panel>(), nullptr);
+}
+
+// One battle through every screen it has, by clicks and keys alone, on a small map of free conquest
+// where the player's faction can win an ally: the faction choice, a celebration, a building, a camp,
+// the active skill cast and cast again after its cooldown, the statistics sorted, a gift and an
+// alliance, then the system menu's save (opened with Esc), load, restart and quit.
+TEST_F(PlayThrough, FreeConquestThroughTheBattlesScreensByClicksAndKeys) {
+    Start();
+    constexpr int kMap = 99, kMe = 3, kFriend = 2;
+    {
+        // The map: the demo map's three factions; the weakest (the player's pick) rich, and one
+        // neighbour already well disposed toward it.
+        auto m = 演示地图();
+        m->id = kMap;
+        m->name = "三国试局";
+        m->player = 0;
+        (*m->listGx)[kMe]->金 = 60000;
+        // The player's one city holds out while the test goes through the screens.
+        (*m->listCd)[4]->兵力 = 20000;
+        (*m->listCd)[4]->基础max = (*m->listCd)[4]->实际max = 30000;
+        // Close together, so that every city shows between the HUD's panels.
+        for (auto& c : *m->listCd) {
+            c->位置x *= 0.45f;
+            c->位置y *= 0.45f;
+        }
+        (*m->listGx)[kFriend]->关系->Add(kMe, 6000);
+        const std::vector<uint8_t> bytes = nrbf::Write(m);
+        ASSERT_TRUE(EnsureDir(地图副本路径("99").parent_path()));
+        ASSERT_TRUE(WriteFileAtomic(地图副本路径("99"), std::string(bytes.begin(), bytes.end())));
+        // A returning player whose last free conquest was this map, with a leader of an active skill
+        // that pays 200 gold.
+        auto pd = LoadPlayerData();
+        ASSERT_TRUE(pd && *pd);
+        (*pd)->将印 = 5;
+        (*(*pd)->set->关卡)[0] = kMap;
+        (*全局::O->set->关卡)[0] = kMap;  // the settings were read at start-up
+        auto j = New<技能>();
+        j->id = 3001;
+        j->效果s->push_back(New<效果>(0, false, std::vector<float>{-1, 0, 1, 0}));
+        j->效果s->push_back(New<效果>(102, false, std::vector<float>{200, 1}));
+        Ref<Person> zhao = NewPerson("赵云", 0, {j});
+        (*pd)->persons->push_back(zhao);
+        ASSERT_TRUE(SavePlayerData(*pd));
+    }
+    auto* level = ToFreeConquest();
+    ASSERT_NE(level, nullptr);
+    全局* o = 全局::O;
+    ASSERT_TRUE(o->当前战役);
+    ASSERT_EQ(o->当前战役->id, kMap);
+    // Camps are off by default: switched on among the match rules.
+    Click(level->展开设置);
+    ASSERT_TRUE(o->mode->禁止兵种);
+    Click(level->禁止兵种);
+    ASSERT_FALSE(o->mode->禁止兵种);
+    auto* pick = 选第一位领袖(level);
+    ASSERT_NE(pick, nullptr);
+    Click(pick->btnR);
+    Frames(30);
+    level = ui::UIManager::O().GetPanel<ui::选关Panel>();
+    ASSERT_NE(level, nullptr);
+    Random::Seed(5);
+    Click(level->开始);
+    Frames(30);
+    auto hudNow = [] { return ui::UIManager::O().GetPanel<ui::游戏Panel>(); };
+    ui::游戏Panel* hud = hudNow();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(o->select);
+
+    // The faction choice: a tap on 建业, then the choose button.
+    城* home = o->listC[4];
+    ASSERT_EQ(home->S->所属, kMe);
+    auto tap = [&](城* c) {
+        const Vec2 p = Pixel(c);
+        ASSERT_TRUE(OnScreen(p) && !widgets::PointerOverUi(p.x, p.y)) << std::string_view(c->S->nameX);
+        widgets::UiRoot().RebuildLayout();
+        runner_->script().Click(runner_->frame(), p);
+        Frames(3);
+    };
+    // A reward offer that comes due pauses the battle until one is taken.
+    auto takeOffer = [&] {
+        ui::游戏Panel* h = hudNow();
+        if (!h || !Shown(h->奖励.奖励)) return;
+        Click(h->奖励.卡[0]);
+        Click(h->奖励.确定奖励);
+        ASSERT_FALSE(Shown(h->奖励.奖励));
+    };
+    // Frames of the running battle, taking the offers that come.
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; i += 5) {
+            takeOffer();
+            Frames(5);
+        }
+        takeOffer();
+    };
+    tap(home);
+    Click(hud->选择国家);
+    Frames(10);
+    ASSERT_EQ(o->player, kMe);
+    ASSERT_TRUE(o->gaming);
+    ASSERT_EQ(o->Gx(kMe)->p->NameX, "赵云");
+
+    // A celebration.
+    const int64_t gold0 = o->Gx(kMe)->金;
+    Click(hud->庆典);
+    ASSERT_TRUE(Shown(hud->庆典bk));
+    Click(hud->庆典1);
+    EXPECT_EQ(o->jc->当前庆典, 1);
+    EXPECT_LT(o->Gx(kMe)->金, gold0);
+
+    // A building of the selected home city, then its camp.
+    tap(home);
+    ASSERT_EQ(o->所选城, home);
+    Frames(2);
+    ASSERT_FALSE(hud->建筑条目s.empty());
+    ASSERT_TRUE(Shown(hud->建筑条目s[0].btnSelf));
+    ASSERT_TRUE(home->S->Bds && home->S->Bds.Count() > 0);
+    const int built = (*home->S->Bds)[0]->level;
+    Click(hud->建筑条目s[0].btnSelf);
+    EXPECT_GT((*home->S->Bds)[0]->level, built);
+    ASSERT_TRUE(Shown(hud->兵种));
+    Click(hud->兵种);
+    ASSERT_TRUE(Shown(hud->兵种bk));
+    Click(hud->兵种营条目s[2].btnSelf);
+    EXPECT_EQ(home->S->兵种, 2);
+    Click(hud->兵种关);
+    Frames(2);
+
+    // The active skill on the selected city, refused while it cools down, cast again once it has.
+    ASSERT_TRUE(Shown(hud->技能btn));
+    Click(hud->技能btn);
+    ASSERT_EQ(o->jc->技能次数, 1);
+    ASSERT_GT((*o->st->cd)[0], 0);
+    Click(hud->技能btn);
+    EXPECT_EQ(o->jc->技能次数, 1) << "cooling down";
+    for (int i = 0; i < 200 && (*o->st->cd)[0] > 0; ++i) run(30);
+    ASSERT_LE((*o->st->cd)[0], 0);
+    takeOffer();
+    tap(home);
+    Click(hud->技能btn);
+    EXPECT_EQ(o->jc->技能次数, 2);
+
+    // The statistics: a header clicked twice flips its order; Esc goes back.
+    Click(hud->统计);
+    Frames(30);
+    auto* stats = ui::UIManager::O().GetPanel<ui::统计Panel>();
+    ASSERT_NE(stats, nullptr);
+    ASSERT_GE(stats->国s.size(), 3u);
+    widgets::Button* header = nullptr;
+    for (size_t i = 0; i < stats->sv上->child_count() && !header; ++i)
+        if (auto* b = dynamic_cast<widgets::Button*>(stats->sv上->child(i)); b && b->label() &&
+                                                                             b->label()->text() == "兵力")
+            header = b;
+    ASSERT_NE(header, nullptr);
+    Click(header);
+    const int first = stats->国s.front()->id;
+    EXPECT_GT(stats->国s.front()->兵力, stats->国s.back()->兵力) << "descending first";
+    Click(header);
+    EXPECT_LT(stats->国s.front()->兵力, stats->国s.back()->兵力);
+    EXPECT_NE(stats->国s.front()->id, first);
+    runner_->script().Press(runner_->frame(), Key::Escape);
+    Frames(2);
+    EXPECT_FALSE(stats->isShow);
+    EXPECT_GT(Time::timeScale, 0) << "the speed is back";
+    run(30);
+    EXPECT_EQ(ui::UIManager::O().GetPanel<ui::统计Panel>(), nullptr);
+    hud = hudNow();
+    ASSERT_NE(hud, nullptr);
+
+    // A gift and an alliance with the neighbour, from its city's faction button.
+    城* friendCity = o->listC[2];
+    ASSERT_EQ(friendCity->S->所属, kFriend);
+    tap(friendCity);
+    ASSERT_EQ(o->所选城, friendCity);
+    Click(hud->城市势力信息);
+    Frames(30);
+    auto* f = ui::UIManager::O().GetPanel<ui::势力Panel>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(o->gaming);
+    const int relation = Get关系(*o->Gx(kFriend), kMe);
+    const int64_t gold1 = o->Gx(kMe)->金;
+    Click(f->礼物);
+    EXPECT_GT(Get关系(*o->Gx(kFriend), kMe), relation);
+    EXPECT_LT(o->Gx(kMe)->金, gold1);
+    Click(f->结盟);
+    EXPECT_TRUE(o->is同盟(kMe, kFriend));
+    Click(f->返回);
+    Frames(30);
+    EXPECT_TRUE(o->gaming);
+    hud = hudNow();
+    ASSERT_NE(hud, nullptr);
+
+    // Esc opens the system menu; the battle is saved there.
+    runner_->script().Press(runner_->frame(), Key::Escape);
+    Frames(30);
+    auto* menu = ui::UIManager::O().GetPanel<ui::GamingPanel>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(o->gaming);
+    Click(menu->btnSave);
+    ASSERT_TRUE(FileExists(BinaryDataMgr::PathOf(SaveGame::kSlot)));
+    EXPECT_EQ(menu->btnLoad->label()->text(), "加载-三国试局");
+    const float saved = o->st->回合时长;
+    // Back to the battle with Esc, which runs on; the menu opened again offers the save.
+    runner_->script().Press(runner_->frame(), Key::Escape);
+    Frames(120);
+    EXPECT_GT(o->st->回合时长, saved);
+    runner_->script().Press(runner_->frame(), Key::Escape);
+    Frames(30);
+    menu = ui::UIManager::O().GetPanel<ui::GamingPanel>();
+    ASSERT_NE(menu, nullptr);
+    城* before = o->listC[0];
+    const float later = o->st->回合时长;
+    Click(menu->btnLoad);
+    Frames(30);
+    EXPECT_GE(o->st->回合时长, saved) << "the saved moment, and on from there";
+    EXPECT_LT(o->st->回合时长, later);
+    EXPECT_NE(o->listC[0], before);
+    EXPECT_TRUE(o->is同盟(kMe, kFriend)) << "the alliance was saved";
+    EXPECT_EQ(o->listC[4]->S->兵种, 2);
+    EXPECT_TRUE(o->gaming);
+    ASSERT_NE(hudNow(), nullptr);
+
+    // Restart: the old battle is credited, the map starts afresh with its faction choice.
+    const int64_t careerT = (*LoadPlayerData())->生涯->游戏t;
+    Frames(60);
+    runner_->script().Press(runner_->frame(), Key::Escape);
+    Frames(30);
+    menu = ui::UIManager::O().GetPanel<ui::GamingPanel>();
+    ASSERT_NE(menu, nullptr);
+    const float played = o->st->回合时长 - o->st->上次回合保存;
+    Click(menu->btnReStart);
+    Frames(30);
+    EXPECT_TRUE(o->select);
+    EXPECT_LT(o->st->回合时长, 1);
+    EXPECT_FALSE(o->is同盟(kMe, kFriend));
+    EXPECT_EQ((*LoadPlayerData())->生涯->游戏t, careerT + static_cast<int64_t>(played));
+    ASSERT_NE(hudNow(), nullptr);
+
+    // Quit to the start screen.
+    runner_->script().Press(runner_->frame(), Key::Escape);
+    Frames(30);
+    menu = ui::UIManager::O().GetPanel<ui::GamingPanel>();
+    ASSERT_NE(menu, nullptr);
+    Click(menu->btnQuit);
+    Frames(30);
+    EXPECT_NE(ui::UIManager::O().GetPanel<ui::BeginPanel>(), nullptr);
+    EXPECT_EQ(ui::UIManager::O().GetPanel<ui::GamingPanel>(), nullptr);
+    EXPECT_FALSE(o->select);
 }
 
 // The profile's screens by input alone: a scroll from the warehouse spent on a quick summon.
