@@ -220,6 +220,13 @@ TEST_F(MenuOverBattle, TheSwitchRowsFlipTheirFieldAndLabel) {
         EXPECT_EQ(row.field(), !before) << row.on;
         EXPECT_EQ(Text(b), !before ? row.on : row.off);
     }
+    // The city look switched at once, under the open menu.
+    ASSERT_TRUE(o->set->oldUI);
+    for (城* c : o->listC) {
+        ASSERT_TRUE(c->城底 && c->城横);
+        EXPECT_TRUE(c->城底->activeSelf());
+        EXPECT_FALSE(c->城横->activeSelf());
+    }
     // Leaving writes the settings into the profile.
     m->btnContinue->Click();
     auto pd = LoadPlayerData();

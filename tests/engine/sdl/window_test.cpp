@@ -75,6 +75,35 @@ TEST_F(WindowTest, EventsBecomeTheInputState) {
     EXPECT_FALSE(canvas->PollEvents(in));
 }
 
+TEST_F(WindowTest, TheSpeedKeysAndF11WhichSwitchesFullScreen) {
+    InputState in;
+    auto key = [&](SDL_Keycode k) {
+        in.BeginFrame();
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        Push(e);
+        e.type = SDL_KEYUP;
+        Push(e);
+        EXPECT_TRUE(canvas->PollEvents(in));
+    };
+    struct Case {
+        SDL_Keycode sym;
+        Key key;
+    };
+    for (const Case k : {Case{SDLK_PLUS, Key::Plus}, Case{SDLK_EQUALS, Key::Plus}, Case{SDLK_KP_PLUS, Key::Plus},
+                         Case{SDLK_MINUS, Key::Minus}, Case{SDLK_KP_MINUS, Key::Minus}}) {
+        key(k.sym);
+        EXPECT_TRUE(in.GetKeyDown(k.key)) << k.sym;
+    }
+    ASSERT_FALSE(canvas->fullscreen());
+    key(SDLK_F11);
+    EXPECT_TRUE(in.GetKeyDown(Key::F11)) << "the game sees the key too";
+    EXPECT_TRUE(canvas->fullscreen());
+    key(SDLK_F11);
+    EXPECT_FALSE(canvas->fullscreen());
+}
+
 TEST_F(WindowTest, KeepAwakeTurnsTheScreenSaverOffAndBack) {
     Device::SetSleepTimeout(Device::kNeverSleep);
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
