@@ -189,6 +189,12 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
     return p;
 }
 
+bool GameObject::PlainChain() const {
+    const GameObject* g = this;
+    while (g && Plain(*g)) g = g->parent_;
+    return g == nullptr;
+}
+
 Vec3 GameObject::position() const {
     return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
 }
@@ -198,11 +204,7 @@ void GameObject::SetPosition(Vec3 world) {
 }
 
 float GameObject::rotation() const {
-    // Under plain levels only, the sum is this turn plus +0s.
-    const GameObject* g = parent_;
-    while (g && Plain(*g)) g = g->parent_;
-    if (!g) return localRotation + 0.f;
-    return localRotation + parent_->rotation();
+    return localRotation + (parent_ ? parent_->rotation() : 0.f);
 }
 
 Vec3 GameObject::lossyScale() const {

@@ -129,6 +129,9 @@ class GameObject {
 
     // The world transform, through the parents.
     Vec3 position() const;
+    // Whether this object and every ancestor have no offset, unit scale and no turn: a child's position()
+    // and rotation() are then its local ones plus +0.
+    bool PlainChain() const;
     void SetPosition(Vec3 world);
     float rotation() const;
     Vec3 lossyScale() const;

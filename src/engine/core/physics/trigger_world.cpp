@@ -68,7 +68,8 @@ GameObject* TriggerWorld::ObjectAt(Vec2 p, LayerMask mask) const {
 }
 
 void TriggerWorld::SyncTransforms() {
-    for (TriggerCollider* c : colliders_) c->Sync();
+    TriggerCollider::Parents seen;
+    for (TriggerCollider* c : colliders_) c->Sync(seen);
 }
 
 bool TriggerWorld::Deliverable(const TriggerCollider* c, ColliderId id) const {
@@ -133,14 +134,22 @@ bool TriggerCollider::Ensure() {
     return true;
 }
 
-void TriggerCollider::Sync() {
+void TriggerCollider::Sync(Parents& seen) {
     const GameObject& g = gameObject();
     const bool live = enabled && !g.destroyed() && g.activeInHierarchy();
     TriggerGrid& grid = world_->grid_;
     grid.SetEnabled(id_, live);
     if (!live) return;
-    const Vec2 p = g.position().xy();
-    const float a = g.rotation() * kDegToRad;
+    // Under plain parents (the tables of troops and cities) the world pose is the local one plus +0,
+    // exactly what position() and rotation() give.
+    const GameObject* parent = g.parent();
+    bool plain = parent && parent == seen.plain;
+    if (parent && !plain && parent != seen.mixed) {
+        plain = parent->PlainChain();
+        (plain ? seen.plain : seen.mixed) = parent;
+    }
+    const Vec2 p = plain ? Vec2{g.localPosition.x + 0.f, g.localPosition.y + 0.f} : g.position().xy();
+    const float a = (plain ? g.localRotation + 0.f : g.rotation()) * kDegToRad;
     if (p == pose_ && a == angle_) return;
     if (grid.SetPose(id_, p, a)) {
         pose_ = p;
@@ -165,7 +174,8 @@ ShapeResult TriggerCollider::AddPolygon(std::span<const Vec2> points) {
 
 void TriggerCollider::SetEnabled(bool on) {
     enabled = on;
-    if (world_ && id_.valid()) Sync();
+    Parents seen;
+    if (world_ && id_.valid()) Sync(seen);
 }
 
 bool TriggerCollider::SetLayer(int layer) {
