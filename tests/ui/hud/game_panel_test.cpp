@@ -270,6 +270,23 @@ TEST_F(HudWorld, FreeConquestChoosesAFactionOnlyOnceOneWasTapped) {
     EXPECT_TRUE(Shown(hud->金组));
 }
 
+TEST_F(HudWorld, TheCelebrationStaysHiddenUntilAFactionIsChosenAfterAnEarlierBattle) {
+    o->player = 1;  // the faction the player led in the battle before
+    auto map = 演示地图();
+    map->player = 0;  // a free-conquest map: the player picks a faction on it
+    ASSERT_TRUE(world->开局(map, 0, 0));
+    hud = UIManager::O().GetPanel<游戏Panel>();
+    ASSERT_NE(hud, nullptr);
+    r = hud->rules();
+    ASSERT_EQ(o->player, 0);
+    Frames();
+    EXPECT_FALSE(Shown(hud->庆典));
+    r->地图选国(2);
+    hud->选择国家->Click();
+    Frames();
+    EXPECT_TRUE(Shown(hud->庆典));
+}
+
 TEST_F(HudWorld, ObservingHidesTheDispatchControlsAndTheGold) {
     开局(0);
     Frames();
