@@ -88,7 +88,7 @@ struct Canvas::Impl {
         ImFontAtlas* atlas = ImGui::GetIO().Fonts;
         unsigned char* px = nullptr;
         int w = 0, h = 0;
-        atlas->GetTexDataAsRGBA32(&px, &w, &h);
+        atlas->GetTexDataAsAlpha8(&px, &w, &h);
         if (!px) return;
         const unsigned build = widgets::FontBuild(*atlas);
         if (fontTexture && build == fontBuild && w == fontW && h == fontH) {
@@ -100,7 +100,7 @@ struct Canvas::Impl {
             fontTexture = nullptr;
         }
         if (!fontTexture) {
-            fontTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+            fontTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, w, h);
             if (!fontTexture) {
                 Log::Once("canvas.font", std::string("字体贴图创建失败: ") + SDL_GetError());
                 return;
@@ -108,7 +108,20 @@ struct Canvas::Impl {
             SDL_SetTextureBlendMode(fontTexture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(fontTexture, SDL_ScaleModeLinear);
         }
-        SDL_UpdateTexture(fontTexture, nullptr, px, w * 4);
+        // White with the atlas' coverage as alpha, written straight into the texture: no RGBA copy of
+        // the whole atlas on the way.
+        void* out = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(fontTexture, nullptr, &out, &pitch) != 0) {
+            Log::Once("canvas.font", std::string("字体贴图写入失败: ") + SDL_GetError());
+            return;
+        }
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + std::size_t(y) * std::size_t(pitch));
+            const unsigned char* a = px + std::size_t(y) * std::size_t(w);
+            for (int x = 0; x < w; ++x) row[x] = 0x00FFFFFFu | (uint32_t(a[x]) << 24);
+        }
+        SDL_UnlockTexture(fontTexture);
         fontBuild = build;
         fontW = w;
         fontH = h;

@@ -86,7 +86,7 @@ bool UiHost::BuildFonts(const std::string& fontPath) {
     if (atlas->Fonts.empty()) atlas->AddFontDefault();
     unsigned char* px = nullptr;
     int w = 0, h = 0;
-    atlas->GetTexDataAsRGBA32(&px, &w, &h);
+    atlas->GetTexDataAsAlpha8(&px, &w, &h);
     return cjk_;
 }
 

@@ -80,6 +80,13 @@ class Reader {
         at_ += std::size_t(n);
         return true;
     }
+    // The next n bytes where they are, or null when fewer are left.
+    const unsigned char* Skip(std::size_t n) {
+        if (in_.size() - at_ < n) return nullptr;
+        const auto* p = reinterpret_cast<const unsigned char*>(in_.data() + at_);
+        at_ += n;
+        return p;
+    }
     bool AtEnd() const { return at_ == in_.size(); }
 
   private:
@@ -112,7 +119,7 @@ struct Built {
     float ascent = 0, descent = 0;
     int surface = 0;
     std::vector<ImFontGlyph> glyphs;
-    std::vector<unsigned char> pixels;
+    const unsigned char* pixels = nullptr;  // in the file's bytes, width × height of them
 };
 
 const Built* g_loading = nullptr;
@@ -134,8 +141,9 @@ bool BuildFromFile(ImFontAtlas* atlas) {
     atlas->TexHeight = b.height;
     atlas->TexUvScale = ImVec2(1.0f / float(b.width), 1.0f / float(b.height));
     atlas->TexUvWhitePixel = ImVec2(0, 0);
-    atlas->TexPixelsAlpha8 = static_cast<unsigned char*>(IM_ALLOC(b.pixels.size()));
-    std::memcpy(atlas->TexPixelsAlpha8, b.pixels.data(), b.pixels.size());
+    const std::size_t size = std::size_t(b.width) * std::size_t(b.height);
+    atlas->TexPixelsAlpha8 = static_cast<unsigned char*>(IM_ALLOC(size));
+    std::memcpy(atlas->TexPixelsAlpha8, b.pixels, size);
     ImFontConfig& cfg = atlas->ConfigData[0];
     ImFont* font = cfg.DstFont;
     ImFontAtlasBuildSetupFont(atlas, font, &cfg, b.ascent, b.descent);
@@ -204,10 +212,9 @@ bool LoadFontAtlas(ImFontAtlas& atlas, const FontCacheKey& key, const fs::path& 
     if (!r.Get(b.ascent) || !r.Get(b.descent) || !r.Get(b.surface) || !r.Get(glyphs) || glyphs > 0x10000)
         return false;
     b.glyphs.resize(glyphs);
-    b.pixels.resize(std::size_t(b.width) * std::size_t(b.height));
-    if (!r.Bytes(b.glyphs.data(), b.glyphs.size() * sizeof(ImFontGlyph)) || !r.Bytes(b.pixels.data(), b.pixels.size()) ||
-        !r.AtEnd())
-        return false;
+    if (!r.Bytes(b.glyphs.data(), b.glyphs.size() * sizeof(ImFontGlyph))) return false;
+    b.pixels = r.Skip(std::size_t(b.width) * std::size_t(b.height));
+    if (!b.pixels || !r.AtEnd()) return false;
     const ImFontBuilderIO builder{&BuildFromFile};
     const ImFontBuilderIO* before = atlas.FontBuilderIO;
     atlas.FontBuilderIO = &builder;
