@@ -41,8 +41,12 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
 
 bool ValidUtf8(std::string_view text) {
     char32_t cp;
-    for (std::size_t i = 0, len; i < text.size(); i += len)
+    for (std::size_t i = 0, len; i < text.size(); i += len) {
+        // Runs of ASCII, the most of most texts, need no decoding.
+        while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+        if (i == text.size()) break;
         if ((len = DecodeUtf8(text, i, cp)) == 0) return false;
+    }
     return true;
 }
 

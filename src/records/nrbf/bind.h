@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "engine/core/result.h"
+#include "records/nrbf/arena.h"
 #include "records/nrbf/model.h"
 #include "records/nrbf/types.h"
 
@@ -162,11 +163,12 @@ class Binder {
             return std::static_pointer_cast<H>(m.p);
         }
         std::shared_ptr<H> p;
+        ArenaAllocator<H> alloc(arena_);
         if constexpr (RecordType<H>) {
             const H* zero = ZeroRecord<H>();
-            p = zero ? std::make_shared<H>(*zero) : std::make_shared<H>();
+            p = zero ? std::allocate_shared<H>(alloc, *zero) : std::allocate_shared<H>(alloc);
         } else {
-            p = std::make_shared<H>();
+            p = std::allocate_shared<H>(alloc);
         }
         m.p = p;
         m.type = Tag<H>();
@@ -185,12 +187,19 @@ class Binder {
         return "object " + std::to_string(o.id);
     }
 
+    // name is one of the static class names or prefixes, so the last one a class matched is remembered by
+    // its address.
     bool ClassNamed(const Object& o, std::string_view name, bool prefix) {
         if (o.kind == ObjKind::Class) {
+            if (named_.size() <= o.info) named_.resize(g_.classes.size());
+            Named& last = named_[o.info];
+            if (last.name == name.data() && last.prefix == prefix) return true;
             std::string_view n = g_.ClassOf(o).name;
             if (prefix ? n.substr(0, name.size()) == name && n.size() > name.size() && n[name.size()] == '['
-                       : n == name)
+                       : n == name) {
+                last = {name.data(), prefix};
                 return true;
+            }
         }
         return Fail(Where(o) + " found where " + std::string(name) + " was expected");
     }
@@ -404,11 +413,11 @@ class Binder {
                 out = Str();
                 return true;
             }
-            const Object* o = v.kind == Value::Kind::Reference ? g_.Find(v.ref()) : nullptr;
+            const Object* o = v.kind == Value::Kind::Reference ? g_.Target(v) : nullptr;
             if (!o || o->kind != ObjKind::String) return Mismatch(v, "a string");
             Made& m = made_[IndexOf(*o)];
             if (!m.p) {
-                m.p = std::make_shared<std::string>(o->data);
+                m.p = std::allocate_shared<std::string>(ArenaAllocator<std::string>(arena_), o->data);
                 m.type = Tag<Str>();
             }
             out = Str(std::static_pointer_cast<const std::string>(m.p));
@@ -425,7 +434,7 @@ class Binder {
                 out = T{};
                 return true;
             }
-            const Object* o = v.kind == Value::Kind::Reference ? g_.Find(v.ref()) : nullptr;
+            const Object* o = v.kind == Value::Kind::Reference ? g_.Target(v) : nullptr;
             if constexpr (kIsRecordRef<T>) {
                 using R = typename T::element_type;
                 if (!o) return Mismatch(v, R::kClass);
@@ -464,6 +473,7 @@ class Binder {
     }
 
     const Graph& g_;
+    Arena arena_;  // the records this binding makes
     std::vector<Made> made_;
     struct ClassLayout {
         const void* tag = nullptr;
@@ -472,6 +482,11 @@ class Binder {
     std::vector<Pending> queue_;
     bool usingSpare_ = false;
     std::vector<ClassLayout> layouts_;  // by class index
+    struct Named {
+        const char* name = nullptr;
+        bool prefix = false;
+    };
+    std::vector<Named> named_;  // by class index: the name it matched last
     std::string error_;
 };
 

@@ -30,16 +30,16 @@ class FlatMap {
 
     // Inserts k -> v unless k is present. Returns the value held for k and whether it was inserted.
     std::pair<V, bool> Insert(K k, V v) {
-        if ((size_ + 1) * 4 > slots_.size() * 3) Grow();
-        for (size_t i = Home(k);; i = (i + 1) & mask_) {
-            Slot& s = slots_[i];
-            if (!s.used) {
-                s = {k, v, true};
-                ++size_;
-                return {v, true};
-            }
-            if (s.key == k) return {s.value, false};
-        }
+        bool fresh;
+        Slot& s = Place(k, fresh);
+        if (fresh) s.value = v;
+        return {s.value, fresh};
+    }
+
+    // Sets k -> v, whether or not k is present.
+    void Set(K k, V v) {
+        bool fresh;
+        Place(k, fresh).value = v;
     }
 
     // Empties the map, keeping its memory.
@@ -58,6 +58,22 @@ class FlatMap {
         V value{};
         bool used = false;
     };
+
+    // The slot of k, taken for it when k is new.
+    Slot& Place(K k, bool& fresh) {
+        if ((size_ + 1) * 4 > slots_.size() * 3) Grow();
+        for (size_t i = Home(k);; i = (i + 1) & mask_) {
+            Slot& s = slots_[i];
+            fresh = !s.used;
+            if (fresh) {
+                s.key = k;
+                s.used = true;
+                ++size_;
+                return s;
+            }
+            if (s.key == k) return s;
+        }
+    }
 
     size_t Home(K k) const {
         uint64_t x;

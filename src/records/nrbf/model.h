@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,7 +51,9 @@ struct Value {
     enum class Kind : uint8_t { Null, Primitive, Reference, Inline, NullRun };
     Kind kind = Kind::Null;
     Prim prim = Prim::Int32;  // Primitive
-    uint32_t n = 0;           // Inline: index into Graph::objects; NullRun: the count
+    // Inline: index into Graph::objects; Reference: the same, once the reader has checked the reference;
+    // NullRun: the count.
+    uint32_t n = 0;
     // Primitive: the raw little-endian value (Char: the code unit; Decimal: index into Graph::decimals);
     // Reference: the object id.
     uint64_t bits = 0;
@@ -91,7 +94,7 @@ struct Graph {
 
     int32_t root = 0;
     std::vector<Object> objects;  // in stream order, inline structs included
-    std::deque<ClassInfo> classes;
+    std::vector<std::unique_ptr<ClassInfo>> classes;  // kept where they are while nested records add more
     std::deque<ArrayShape> arrays;
     std::vector<std::string> decimals;
     std::unordered_map<int32_t, std::string> libraries;
@@ -103,7 +106,7 @@ struct Graph {
     // The object with a positive id, or null.
     const Object* Find(int32_t id) const;
     const Object& Root() const { return *Find(root); }
-    const ClassInfo& ClassOf(const Object& o) const { return classes[o.info]; }
+    const ClassInfo& ClassOf(const Object& o) const { return *classes[o.info]; }
     // The slot of a class member, or null when the class has no such member.
     const Value* Member(const Object& o, std::string_view name) const;
     // The object a Reference or Inline value names, or null.

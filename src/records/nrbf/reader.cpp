@@ -221,11 +221,10 @@ class Parser {
             case kClassWithId: {
                 int32_t meta;
                 if (!c_.I32(meta, "a class record")) return false;
-                auto it = metadata_.find(meta);
-                if (it == metadata_.end())
-                    return Fail("class record refers to unknown metadata id " + std::to_string(meta));
-                o.info = it->second;
-                if (!AddObject(std::move(o), index) || !Members(g_.classes[it->second], depth, slots))
+                const uint32_t* known = metadata_.Find(meta);
+                if (!known) return Fail("class record refers to unknown metadata id " + std::to_string(meta));
+                o.info = *known;
+                if (!AddObject(std::move(o), index) || !Members(*g_.classes[*known], depth, slots))
                     return false;
                 break;
             }
@@ -253,10 +252,10 @@ class Parser {
                 }
                 o.info = static_cast<uint32_t>(g_.classes.size());
                 int32_t id = o.id;
-                g_.classes.push_back(std::move(ci));
+                const ClassInfo& added = *g_.classes.emplace_back(std::make_unique<ClassInfo>(std::move(ci)));
                 if (!AddObject(std::move(o), index)) return false;
-                metadata_[id] = g_.objects[index].info;  // a repeated negative id: the latest counts
-                if (!Members(g_.classes[g_.objects[index].info], depth, slots)) return false;
+                metadata_.Set(id, g_.objects[index].info);  // a repeated negative id: the latest counts
+                if (!Members(added, depth, slots)) return false;
                 break;
             }
             case kString:
@@ -435,7 +434,7 @@ class Parser {
     }
 
     bool Members(const ClassInfo& ci, int depth, std::vector<Value>& slots) {
-        // Classes live in a deque: nested records adding classes leave ci where it is.
+        // Nested records adding classes leave ci where it is.
         const std::vector<TypeInfo>& types = ci.types;
         if (!SlotBudget(static_cast<int64_t>(types.size()))) return false;
         slots.reserve(types.size());
@@ -535,24 +534,29 @@ class Parser {
     bool Check() {
         if (g_.root <= 0 || !g_.byId.Find(g_.root))
             return FailAfter("root object " + std::to_string(g_.root) + " is not in the file");
-        for (const auto& o : g_.objects) {
+        for (size_t k = 0; k < g_.objects.size(); ++k) {
+            const Object& o = g_.objects[k];
+            Value* slots = g_.slotTable.data() + o.firstSlot;
             if (o.kind == ObjKind::Class) {
-                const auto& types = g_.classes[o.info].types;
+                const auto& types = g_.classes[o.info]->types;
                 for (size_t i = 0; i < o.slots.size(); ++i)
-                    if (!CheckSlot(types[i], o.slots[i])) return false;
+                    if (!CheckSlot(types[i], slots[i])) return false;
             } else if (o.kind != ObjKind::String && o.kind != ObjKind::PrimitiveArray) {
                 const TypeInfo& t = g_.ElementType(o);
-                for (const auto& v : o.slots)
-                    if (!CheckSlot(t, v)) return false;
+                for (size_t i = 0; i < o.slots.size(); ++i)
+                    if (!CheckSlot(t, slots[i])) return false;
             }
         }
         return true;
     }
 
-    bool CheckSlot(const TypeInfo& t, const Value& v) {
+    // Also notes the target's index in the reference, so that binding finds it without a lookup.
+    bool CheckSlot(const TypeInfo& t, Value& v) {
         if (v.kind != Value::Kind::Reference) return true;
-        const Object* target = g_.Find(v.ref());
-        if (!target) return FailAfter("reference to missing object " + std::to_string(v.ref()));
+        const uint32_t* at = g_.byId.Find(v.ref());
+        if (!at) return FailAfter("reference to missing object " + std::to_string(v.ref()));
+        v.n = *at;
+        const Object* target = &g_.objects[*at];
         bool ok = true;
         switch (t.type) {
             case BinType::String:
@@ -582,7 +586,7 @@ class Parser {
     ArrayShape shape_;
     std::vector<uint32_t> counts_;                // slots of each object
     std::vector<std::vector<Value>> scratch_;     // slots of the record open at each depth
-    std::unordered_map<int32_t, uint32_t> metadata_;  // metadata id -> class index
+    FlatMap<int32_t, uint32_t> metadata_;         // metadata id -> class index
     int64_t totalElements_ = 0;
     int64_t totalSlots_ = 0;
 };
@@ -609,14 +613,17 @@ const Object* Graph::Find(int32_t id) const {
 
 const Value* Graph::Member(const Object& o, std::string_view name) const {
     if (o.kind != ObjKind::Class) return nullptr;
-    const auto& members = classes[o.info].members;
+    const auto& members = classes[o.info]->members;
     for (size_t i = 0; i < members.size() && i < o.slots.size(); ++i)
         if (members[i] == name) return &o.slots[i];
     return nullptr;
 }
 
 const Object* Graph::Target(const Value& v) const {
-    if (v.kind == Value::Kind::Reference) return Find(v.ref());
+    if (v.kind == Value::Kind::Reference) {
+        if (v.n < objects.size() && objects[v.n].id == v.ref()) return &objects[v.n];
+        return Find(v.ref());
+    }
     if (v.kind == Value::Kind::Inline && v.n < objects.size()) return &objects[v.n];
     return nullptr;
 }

@@ -164,30 +164,30 @@ class Cursor {
     bool failed() const { return !error.empty(); }
 
     bool Fail(std::string msg);
-    bool Need(size_t n, const char* what) {
+    [[gnu::always_inline]] bool Need(size_t n, const char* what) {
         if (n <= left() && error.empty()) [[likely]]
             return true;
         return NeedFailed(n, what);
     }
-    bool U8(uint8_t& v, const char* what) {
+    [[gnu::always_inline]] bool U8(uint8_t& v, const char* what) {
         if (!Need(1, what)) return false;
         v = data_[pos_++];
         return true;
     }
-    bool I32(int32_t& v, const char* what) {
+    [[gnu::always_inline]] bool I32(int32_t& v, const char* what) {
         if (!Need(4, what)) return false;
         v = static_cast<int32_t>(static_cast<uint32_t>(GetLE(data_.data() + pos_, 4)));
         pos_ += 4;
         return true;
     }
-    bool U64(uint64_t& v, const char* what) {
+    [[gnu::always_inline]] bool U64(uint64_t& v, const char* what) {
         if (!Need(8, what)) return false;
         v = GetLE(data_.data() + pos_, 8);
         pos_ += 8;
         return true;
     }
     // n raw bytes; p points into the input.
-    bool Take(size_t n, const uint8_t*& p, const char* what) {
+    [[gnu::always_inline]] bool Take(size_t n, const uint8_t*& p, const char* what) {
         if (!Need(n, what)) return false;
         p = data_.data() + pos_;
         pos_ += n;

@@ -331,6 +331,44 @@ TEST(NrbfStreams, CharArrayMustEndAtItsLength) {
     EXPECT_FALSE(Parse(shorter));
 }
 
+// A load's records share their memory blocks: whatever part the game keeps must stay whole after the rest
+// and the load are gone, and keep working through later loads and edits (the sanitizer runs check the
+// memory).
+TEST(NrbfStreams, RecordsKeptFromALoadOutliveTheRest) {
+    auto chain = New<Node>();
+    Ref<Node> at = chain;
+    for (int i = 0; i < 3000; ++i) {
+        at->name = Str("节点" + std::to_string(i));
+        at->more = List<Ref<Node>>::New({New<Node>()});
+        at->next = New<Node>();
+        at = at->next;
+    }
+    auto bytes = Write(chain);
+    Unlink(chain);
+    std::vector<Ref<Node>> kept;
+    std::vector<Str> names;
+    for (int load = 0; load < 3; ++load) {
+        auto r = Read<Node>(bytes);
+        ASSERT_TRUE(r) << r.message();
+        Ref<Node> n = *r;
+        for (int i = 0; i < 3000 && n; ++i, n = n->next) {
+            if (i % 997 == load) kept.push_back(n->more->front());
+            if (i % 1009 == load) names.push_back(n->name);
+        }
+        Unlink(*r);
+    }
+    ASSERT_EQ(kept.size(), 12u);
+    for (auto& k : kept) {
+        k->name = "改";
+        k->more = List<Ref<Node>>::New({New<Node>()});
+        EXPECT_EQ(k->more->size(), 1u);
+    }
+    ASSERT_EQ(names.size(), 9u);
+    EXPECT_EQ(names[0], "节点0");
+    EXPECT_EQ(names[1], "节点1009");
+    EXPECT_EQ(names.back(), "节点2020");
+}
+
 TEST(NrbfStreams, ListsAreWrittenWithTheClassLibrarysCapacity) {
     struct Case {
         int size;
