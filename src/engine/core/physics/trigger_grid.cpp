@@ -188,6 +188,8 @@ ShapeResult TriggerGrid::AddPiece(ColliderId id, bool circle, const b2CircleShap
     }
     hot_[piece].collider = id.slot;
     col->pieces.push_back(piece);
+    if (col->motion == Motion::Moving)
+        movingAll_.insert(std::lower_bound(movingAll_.begin(), movingAll_.end(), piece), piece);
     RefreshPieces(*col, id.slot);
     Touch(*col);
     return {};
@@ -254,6 +256,9 @@ bool TriggerGrid::Remove(ColliderId id) {
         hot_[p].active = false;
         hot_[p].used = false;
         freePieces_.push_back(p);
+        if (c->motion == Motion::Moving)
+            if (auto at = std::lower_bound(movingAll_.begin(), movingAll_.end(), p); at != movingAll_.end() && *at == p)
+                movingAll_.erase(at);
     }
     c->pieces.clear();
     c->alive = false;
@@ -466,7 +471,7 @@ void TriggerGrid::EnsureStaticPairs() const {
 
 void TriggerGrid::EnsureMoving() const {
     if (!movingCellsDirty_) return;
-    // One pass over the pieces gives an entry per covered cell, in piece order; a counting sort over the
+    // One pass over the moving pieces gives an entry per covered cell, in piece order; a counting sort over the
     // cells in use (numbered as first met) groups them with each cell's items still in piece order.
     // No pass over every cell of the grid.
     if (++movingStamp_ == 0) {
@@ -477,9 +482,9 @@ void TriggerGrid::EnsureMoving() const {
     movingCopies_.clear();
     movingEntries_.clear();
     movingRuns_.clear();
-    for (uint32_t p = 0; p < hot_.size(); ++p) {
+    for (const uint32_t p : movingAll_) {
         const PieceHot& h = hot_[p];
-        if (!h.active || !h.moving) continue;
+        if (!h.active) continue;
         const auto m = static_cast<uint32_t>(movingPieces_.size());
         movingPieces_.push_back(p);
         movingCopies_.push_back({h.aabb, h.owner, h.collider, h.x0, h.y0, h.x1, h.y1, h.layer});

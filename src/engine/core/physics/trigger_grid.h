@@ -296,7 +296,8 @@ class TriggerGrid {
     mutable std::vector<uint64_t> staticPairs_;
     mutable uint32_t staticPairsLayers_ = 0;  // the layer matrix's version they were found with
 
-    mutable std::vector<uint32_t> movingPieces_;  // active moving pieces, in index order
+    std::vector<uint32_t> movingAll_;             // the pieces of moving colliders, in index order
+    mutable std::vector<uint32_t> movingPieces_;  // the active ones among them
     std::vector<uint64_t> movingPairs_;
     std::vector<uint64_t> pairs_;     // this step's overlapping collider pairs, sorted
     std::vector<uint64_t> previous_;  // last step's
