@@ -67,6 +67,31 @@ GameObject* TriggerWorld::ObjectAt(Vec2 p, LayerMask mask) const {
     return hit ? ObjectOf(hit->collider) : nullptr;
 }
 
+// Inline into the step's loop: most colliders leave it at the first tests, and a call per collider
+// cost as much as those tests.
+inline void TriggerCollider::Sync(Parents& seen) {
+    const GameObject& g = gameObject();
+    const bool live = enabled && !g.destroyed() && g.activeInHierarchy();
+    TriggerGrid& grid = world_->grid_;
+    grid.SetEnabled(id_, live);
+    if (!live) return;
+    // Under plain parents (the tables of troops and cities) the world pose is the local one plus +0,
+    // exactly what position() and rotation() give.
+    const GameObject* parent = g.parent();
+    bool plain = parent && parent == seen.plain;
+    if (parent && !plain && parent != seen.mixed) {
+        plain = parent->PlainChain();
+        (plain ? seen.plain : seen.mixed) = parent;
+    }
+    const Vec2 p = plain ? Vec2{g.localPosition.x + 0.f, g.localPosition.y + 0.f} : g.position().xy();
+    const float a = (plain ? g.localRotation + 0.f : g.rotation()) * kDegToRad;
+    if (p == pose_ && a == angle_) return;
+    if (grid.SetPose(id_, p, a)) {
+        pose_ = p;
+        angle_ = a;
+    }
+}
+
 void TriggerWorld::SyncTransforms() {
     TriggerCollider::Parents seen;
     for (TriggerCollider* c : colliders_) c->Sync(seen);
@@ -132,29 +157,6 @@ bool TriggerCollider::Ensure() {
     if (!id_.valid()) return false;
     world_->Register(this);
     return true;
-}
-
-void TriggerCollider::Sync(Parents& seen) {
-    const GameObject& g = gameObject();
-    const bool live = enabled && !g.destroyed() && g.activeInHierarchy();
-    TriggerGrid& grid = world_->grid_;
-    grid.SetEnabled(id_, live);
-    if (!live) return;
-    // Under plain parents (the tables of troops and cities) the world pose is the local one plus +0,
-    // exactly what position() and rotation() give.
-    const GameObject* parent = g.parent();
-    bool plain = parent && parent == seen.plain;
-    if (parent && !plain && parent != seen.mixed) {
-        plain = parent->PlainChain();
-        (plain ? seen.plain : seen.mixed) = parent;
-    }
-    const Vec2 p = plain ? Vec2{g.localPosition.x + 0.f, g.localPosition.y + 0.f} : g.position().xy();
-    const float a = (plain ? g.localRotation + 0.f : g.rotation()) * kDegToRad;
-    if (p == pose_ && a == angle_) return;
-    if (grid.SetPose(id_, p, a)) {
-        pose_ = p;
-        angle_ = a;
-    }
 }
 
 ShapeResult TriggerCollider::AddCircle(Vec2 center, float radius) {
