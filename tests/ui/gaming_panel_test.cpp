@@ -267,5 +267,19 @@ TEST_F(MenuOverBattle, QuitCreditsTheBattleAndShowsTheStartScreen) {
     EXPECT_EQ((*pd)->生涯->游戏t, before + 42);
 }
 
+TEST_F(MenuOverBattle, ARestartedFreeConquestOffersNoCelebrationBeforeTheFactionIsChosen) {
+    开局(0, 1, false);
+    ASSERT_NE(o->player, 0);
+    GamingPanel* m = 打开菜单();
+    ASSERT_NE(m, nullptr);
+    m->btnReStart->Click();
+    Frames(2);
+    ASSERT_TRUE(o->select) << "the fresh free conquest asks for a faction again";
+    hud = UIManager::O().GetPanel<游戏Panel>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(Shown(hud->庆典)) << "the old battle's faction must not buy a celebration";
+    EXPECT_FALSE(Shown(hud->金组));
+}
+
 }  // namespace
 }  // namespace fh::ui::hud_test

@@ -77,7 +77,9 @@ void HudRules::Awake() {
     // The step and the hidden celebration controls of a new HUD, before it draws.
     倍速复位();
     庆典bk.shown = false;
-    if (全局::O && 全局::O->player == 0) 庆典.shown = false;
+    // The set-up shows the HUD before it names the player: a faction choice still holds the last
+    // battle's player number.
+    if (全局::O && (全局::O->player == 0 || 全局::O->select)) 庆典.shown = false;
     if (全局::O) ShowMe();
 }
 
