@@ -478,45 +478,52 @@ void TriggerGrid::EnsureMoving() const {
         std::fill(cellStamp_.begin(), cellStamp_.end(), 0);
         movingStamp_ = 1;
     }
-    movingPieces_.clear();
-    movingCopies_.clear();
+    // The lists of moving pieces only grow; movingCount_ says how much of them this rebuild filled.
+    if (movingCopies_.size() < movingAll_.size()) {
+        movingPieces_.resize(movingAll_.size());
+        movingCopies_.resize(movingAll_.size());
+    }
     movingEntries_.clear();
     movingRuns_.clear();
+    uint32_t m = 0;
+    auto enter = [this](uint32_t cell, uint32_t item) {
+        if (cellStamp_[cell] != movingStamp_) {
+            cellStamp_[cell] = movingStamp_;
+            cellRun_[cell] = static_cast<uint32_t>(movingRuns_.size());
+            movingRuns_.push_back({cell, 0});
+        }
+        const uint32_t run = cellRun_[cell];
+        ++movingRuns_[run].begin;
+        movingEntries_.push_back({run, item});
+    };
     for (const uint32_t p : movingAll_) {
         const PieceHot& h = hot_[p];
         if (!h.active) continue;
-        const auto m = static_cast<uint32_t>(movingPieces_.size());
-        movingPieces_.push_back(p);
-        movingCopies_.push_back({h.aabb, h.owner, h.collider, h.x0, h.y0, h.x1, h.y1, h.layer});
-        for (int y = h.y0; y <= h.y1; ++y) {
-            for (int x = h.x0; x <= h.x1; ++x) {
-                const auto cell = static_cast<uint32_t>(CellIndex(x, y));
-                if (cellStamp_[cell] != movingStamp_) {
-                    cellStamp_[cell] = movingStamp_;
-                    cellRun_[cell] = static_cast<uint32_t>(movingRuns_.size());
-                    movingRuns_.push_back({cell, 0});
-                }
-                const uint32_t run = cellRun_[cell];
-                ++movingRuns_[run].begin;
-                movingEntries_.push_back({run, m});
-            }
+        movingPieces_[m] = p;
+        movingCopies_[m] = {h.aabb, h.owner, h.collider, h.x0, h.y0, h.x1, h.y1, h.layer};
+        if (h.x0 == h.x1 && h.y0 == h.y1) {
+            enter(static_cast<uint32_t>(CellIndex(h.x0, h.y0)), m);  // a troop mostly sits in one cell
+        } else {
+            for (int y = h.y0; y <= h.y1; ++y)
+                for (int x = h.x0; x <= h.x1; ++x) enter(static_cast<uint32_t>(CellIndex(x, y)), m);
         }
+        ++m;
     }
-    // Counts to starts; then each entry to its place, in order, so every run keeps piece order.
+    movingCount_ = m;
+    // Counts to ends, then each entry to its place from the last one back: every run keeps piece order and
+    // its end steps down to its beginning.
     uint32_t at = 0;
     for (MovingRun& r : movingRuns_) {
-        const uint32_t count = r.begin;
+        at += r.begin;
         r.begin = at;
-        at += count;
     }
     movingRuns_.push_back({UINT32_MAX, at});
     const size_t n = movingEntries_.size();
     movingItems_.resize(n);
     movingCell_.resize(n);
-    movingFill_.resize(movingRuns_.size());
-    for (size_t r = 0; r < movingRuns_.size(); ++r) movingFill_[r] = movingRuns_[r].begin;
-    for (const MovingEntry& e : movingEntries_) {
-        const uint32_t i = movingFill_[e.run]++;
+    for (size_t k = n; k-- > 0;) {
+        const MovingEntry& e = movingEntries_[k];
+        const uint32_t i = --movingRuns_[e.run].begin;
         movingItems_[i] = movingPieces_[e.item];
         movingCell_[i] = movingCopies_[e.item];
     }
@@ -534,7 +541,7 @@ std::span<const Contact> TriggerGrid::Step() {
     EnsureStaticPairs();
     EnsureMoving();
     movingPairs_.clear();
-    for (size_t m = 0; m < movingPieces_.size(); ++m) {
+    for (size_t m = 0; m < movingCount_; ++m) {
         const uint32_t p = movingPieces_[m];
         const MovingItem& h = movingCopies_[m];
         const LayerMask sees = layers_.Sees(h.layer);

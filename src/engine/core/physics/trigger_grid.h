@@ -273,7 +273,6 @@ class TriggerGrid {
         uint32_t begin;
     };
     mutable std::vector<MovingRun> movingRuns_{{UINT32_MAX, 0}};
-    mutable std::vector<uint32_t> movingFill_;
     mutable std::vector<uint32_t> cellStamp_, cellRun_;
     mutable uint32_t movingStamp_ = 0;
     // Static cells holding two items or more, where static pairs can be.
@@ -297,7 +296,8 @@ class TriggerGrid {
     mutable uint32_t staticPairsLayers_ = 0;  // the layer matrix's version they were found with
 
     std::vector<uint32_t> movingAll_;             // the pieces of moving colliders, in index order
-    mutable std::vector<uint32_t> movingPieces_;  // the active ones among them
+    mutable std::vector<uint32_t> movingPieces_;  // the active ones among them: the first movingCount_
+    mutable size_t movingCount_ = 0;
     std::vector<uint64_t> movingPairs_;
     std::vector<uint64_t> pairs_;     // this step's overlapping collider pairs, sorted
     std::vector<uint64_t> previous_;  // last step's
