@@ -147,7 +147,11 @@ class Parser {
     }
 
     bool LibraryKnown(int32_t id) {
-        if (g_.libraries.count(id)) return true;
+        if (id == knownLibrary_ && id != 0) return true;  // records are never dropped, so it stays known
+        if (g_.libraries.count(id)) {
+            knownLibrary_ = id;
+            return true;
+        }
         return Fail("library id " + std::to_string(id) + " used before its library record");
     }
 
@@ -167,15 +171,19 @@ class Parser {
         return true;
     }
 
-    bool AdditionalInfo(TypeInfo& t) {
+    // The rest of a member's or element's type. An array's element type is read into the shape of the last
+    // array (again): its class name is compared with the one already there, which was checked when read,
+    // instead of read and checked again.
+    bool AdditionalInfo(TypeInfo& t, bool again = false) {
+        if (!again || (t.type != BinType::SystemClass && t.type != BinType::Class)) t.className.clear();
         switch (t.type) {
             case BinType::Primitive:
             case BinType::PrimitiveArray:
                 return PrimByte(t.prim);
             case BinType::SystemClass:
-                return ReadLps(c_, t.className, "a class name");
+                return ReadLpsAgain(c_, t.className, "a class name");
             case BinType::Class:
-                return ReadLps(c_, t.className, "a class name") && c_.I32(t.library, "a class type") &&
+                return ReadLpsAgain(c_, t.className, "a class name") && c_.I32(t.library, "a class type") &&
                        LibraryKnown(t.library);
             default:
                 return true;
@@ -183,7 +191,7 @@ class Parser {
     }
 
     // Registers an object record; the object's id must be new when positive.
-    bool AddObject(Object o, uint32_t& index) {
+    bool AddObject(const Object& o, uint32_t& index) {
         if (o.id == 0) return Fail("object id 0");
         if (g_.objects.size() >= limits_.maxObjects)
             return Fail("more than " + std::to_string(limits_.maxObjects) + " objects");
@@ -292,7 +300,6 @@ class Parser {
                 // Read into a reused shape: most arrays of a stream share a shape made before.
                 ArrayShape& a = shape_;
                 a.element.prim = Prim::Int32;
-                a.element.className.clear();
                 a.element.library = 0;
                 int32_t rank;
                 if (!c_.U8(a.arrayType, "an array record") || !c_.I32(rank, "an array record")) return false;
@@ -311,7 +318,7 @@ class Parser {
                     total *= l;
                     if (total > limits_.maxArrayElements) return ElementBudget(total);
                 }
-                if (!TypeByte(a.element.type) || !AdditionalInfo(a.element)) return false;
+                if (!TypeByte(a.element.type) || !AdditionalInfo(a.element, true)) return false;
                 if (a.element.type == BinType::Primitive &&
                     static_cast<uint64_t>(total) * static_cast<uint64_t>(MinSize(a.element.prim)) > c_.left())
                     return Fail("array of " + std::to_string(total) + " elements does not fit the file");
@@ -407,9 +414,22 @@ class Parser {
     }
 
     // A raw primitive value of a slot.
-    bool Raw(Prim p, Value& v) {
+    [[gnu::always_inline]] bool Raw(Prim p, Value& v) {
         v.kind = Value::Kind::Primitive;
         v.prim = p;
+        int size = FixedSize(p);
+        if (size == 0) [[unlikely]]
+            return RawText(p, v);
+        const uint8_t* q;
+        if (!c_.Take(static_cast<size_t>(size), q, "a primitive value")) return false;
+        v.bits = GetLE(q, size);
+        DateTime d;
+        if (p == Prim::DateTime && !DecodeDateTime(v.bits, d)) return Fail("DateTime out of range");
+        return true;
+    }
+
+    // Char and Decimal, which have no fixed size.
+    bool RawText(Prim p, Value& v) {
         if (p == Prim::Char) {
             uint16_t u;
             if (!ReadChar(c_, u)) return false;
@@ -422,14 +442,7 @@ class Parser {
             if (!ValidDecimalText(text)) return Fail("invalid Decimal \"" + text + "\"");
             v.bits = g_.decimals.size();
             g_.decimals.push_back(std::move(text));
-            return true;
         }
-        int size = FixedSize(p);
-        const uint8_t* q;
-        if (!c_.Take(static_cast<size_t>(size), q, "a primitive value")) return false;
-        v.bits = GetLE(q, size);
-        DateTime d;
-        if (p == Prim::DateTime && !DecodeDateTime(v.bits, d)) return Fail("DateTime out of range");
         return true;
     }
 
@@ -440,17 +453,37 @@ class Parser {
         slots.reserve(types.size());
         for (const auto& t : types) {
             Value v;
-            if (!Slot(t, false, depth, v)) return false;
+            if (!QuickSlot(t, false, depth, v)) return false;
             slots.push_back(v);
         }
         return true;
+    }
+
+    // Slot, with primitives, nulls and references (most slots) read here.
+    [[gnu::always_inline]] bool QuickSlot(const TypeInfo& t, bool element, int depth, Value& v) {
+        if (t.type == BinType::Primitive) return Raw(t.prim, v);
+        if (const uint8_t* p = c_.Peek(5)) {
+            if (p[0] == kNull) {
+                c_.Skip(1);
+                v.kind = Value::Kind::Null;
+                return true;
+            }
+            int32_t id = static_cast<int32_t>(static_cast<uint32_t>(GetLE(p + 1, 4)));
+            if (p[0] == kReference && id > 0) {
+                c_.Skip(5);
+                v.kind = Value::Kind::Reference;
+                v.bits = static_cast<uint32_t>(id);
+                return true;
+            }
+        }
+        return Slot(t, element, depth, v);
     }
 
     bool Elements(const TypeInfo& t, int64_t count, int depth, std::vector<Value>& slots) {
         int64_t filled = 0;
         while (filled < count) {
             Value v;
-            if (!Slot(t, true, depth, v) || !SlotBudget(1)) return false;
+            if (!QuickSlot(t, true, depth, v) || !SlotBudget(1)) return false;
             if (v.kind == Value::Kind::NullRun) {
                 if (v.n > count - filled) return Fail("null run longer than the array");
                 filled += v.n;
@@ -540,19 +573,19 @@ class Parser {
             if (o.kind == ObjKind::Class) {
                 const auto& types = g_.classes[o.info]->types;
                 for (size_t i = 0; i < o.slots.size(); ++i)
-                    if (!CheckSlot(types[i], slots[i])) return false;
+                    if (slots[i].kind == Value::Kind::Reference && !CheckSlot(types[i], slots[i])) return false;
             } else if (o.kind != ObjKind::String && o.kind != ObjKind::PrimitiveArray) {
                 const TypeInfo& t = g_.ElementType(o);
                 for (size_t i = 0; i < o.slots.size(); ++i)
-                    if (!CheckSlot(t, slots[i])) return false;
+                    if (slots[i].kind == Value::Kind::Reference && !CheckSlot(t, slots[i])) return false;
             }
         }
         return true;
     }
 
-    // Also notes the target's index in the reference, so that binding finds it without a lookup.
+    // A reference slot. Also notes the target's index in the reference, so that binding finds it without a
+    // lookup.
     bool CheckSlot(const TypeInfo& t, Value& v) {
-        if (v.kind != Value::Kind::Reference) return true;
         const uint32_t* at = g_.byId.Find(v.ref());
         if (!at) return FailAfter("reference to missing object " + std::to_string(v.ref()));
         v.n = *at;
@@ -587,6 +620,7 @@ class Parser {
     std::vector<uint32_t> counts_;                // slots of each object
     std::vector<std::vector<Value>> scratch_;     // slots of the record open at each depth
     FlatMap<int32_t, uint32_t> metadata_;         // metadata id -> class index
+    int32_t knownLibrary_ = 0;
     int64_t totalElements_ = 0;
     int64_t totalSlots_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "records/nrbf/wire.h"
 
+#include <cstring>
+
 namespace fh::nrbf {
 
 bool ValidPrim(uint8_t v) {
@@ -71,11 +73,17 @@ std::string_view Bytes(const uint8_t* p, int n) {
 }  // namespace
 
 bool ReadLps(Cursor& c, std::string& s, const char* what) {
+    s.clear();
+    return ReadLpsAgain(c, s, what);
+}
+
+bool ReadLpsAgain(Cursor& c, std::string& s, const char* what) {
     uint32_t n;
     if (!ReadLength(c, n)) return false;
     if (n > c.left()) return c.Fail(std::string("length of ") + what + " runs past the end of the file");
     const uint8_t* p;
     if (!c.Take(n, p, what)) return false;
+    if (s.size() == n && std::memcmp(s.data(), p, n) == 0) return true;
     s.assign(reinterpret_cast<const char*>(p), n);
     if (!ValidUtf8(s)) return c.Fail(std::string(what) + " is not valid UTF-8");
     return true;

@@ -186,6 +186,12 @@ class Cursor {
         pos_ += 8;
         return true;
     }
+    // The next n bytes without moving, or null when fewer are left (or a read failed).
+    const uint8_t* Peek(size_t n) const {
+        return n <= left() && error.empty() ? data_.data() + pos_ : nullptr;
+    }
+    // Moves past bytes that Peek showed.
+    void Skip(size_t n) { pos_ += n; }
     // n raw bytes; p points into the input.
     [[gnu::always_inline]] bool Take(size_t n, const uint8_t*& p, const char* what) {
         if (!Need(n, what)) return false;
@@ -229,6 +235,8 @@ void WriteLps(Out& out, std::string_view s) {
     Append(out, s.data(), s.size());
 }
 bool ReadLps(Cursor& c, std::string& s, const char* what);
+// The same into s, which holds checked text: the same text again is neither copied nor checked.
+bool ReadLpsAgain(Cursor& c, std::string& s, const char* what);
 
 // Decimal values travel as invariant text; the text is kept as read, so the scale survives.
 bool ValidDecimalText(std::string_view s);
