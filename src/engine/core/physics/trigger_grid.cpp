@@ -585,27 +585,24 @@ std::span<const Contact> TriggerGrid::Step() {
             }
         }
     }
-    std::sort(movingPairs_.begin(), movingPairs_.end());
-    movingPairs_.erase(std::unique(movingPairs_.begin(), movingPairs_.end()), movingPairs_.end());
-    // A pair with a moving side is never a static pair, so the two sorted lists merge without repeats.
-    pairs_.clear();
-    std::merge(staticPairs_.begin(), staticPairs_.end(), movingPairs_.begin(), movingPairs_.end(),
-               std::back_inserter(pairs_));
-
+    // This step's pairs go into a hash set, which drops repeats and answers the next step's "was it
+    // touching"; only the pairs that began are sorted (below), so the pair lists need no order.
     begins_.clear();
-    auto old = previous_.begin();
-    for (uint64_t k : pairs_) {
-        while (old != previous_.end() && *old < k) ++old;
-        if (old != previous_.end() && *old == k && !Forgotten(k)) continue;
-        const uint32_t sa = static_cast<uint32_t>(k >> 32), sb = static_cast<uint32_t>(k);
-        const Collider& ca = colliders_[sa];
-        const Collider& cb = colliders_[sb];
-        Contact c{ca.owner, cb.owner, {sa, ca.generation}, {sb, cb.generation}};
-        if (c.a > c.b || (c.a == c.b && ca.serial > cb.serial)) {
-            std::swap(c.a, c.b);
-            std::swap(c.colliderA, c.colliderB);
+    pairs_.Reset(staticPairs_.size() + movingPairs_.size());
+    auto began = [this](uint64_t k) { return pairs_.Insert(k) && (!previous_.Contains(k) || Forgotten(k)); };
+    for (const auto* list : {&staticPairs_, &movingPairs_}) {
+        for (const uint64_t k : *list) {
+            if (!began(k)) continue;
+            const uint32_t sa = static_cast<uint32_t>(k >> 32), sb = static_cast<uint32_t>(k);
+            const Collider& ca = colliders_[sa];
+            const Collider& cb = colliders_[sb];
+            Contact c{ca.owner, cb.owner, {sa, ca.generation}, {sb, cb.generation}};
+            if (c.a > c.b || (c.a == c.b && ca.serial > cb.serial)) {
+                std::swap(c.a, c.b);
+                std::swap(c.colliderA, c.colliderB);
+            }
+            begins_.push_back(c);
         }
-        begins_.push_back(c);
     }
     std::sort(begins_.begin(), begins_.end(), [this](const Contact& l, const Contact& r) {
         if (l.a != r.a) return l.a < r.a;
@@ -623,7 +620,7 @@ std::span<const Contact> TriggerGrid::Step() {
 bool TriggerGrid::Touching(ColliderId a, ColliderId b) const {
     if (!Get(a) || !Get(b)) return false;
     const uint64_t k = PairKey(a.slot, b.slot);
-    return !Forgotten(k) && std::binary_search(previous_.begin(), previous_.end(), k);
+    return !Forgotten(k) && previous_.Contains(k);
 }
 
 uint32_t TriggerGrid::NextStamp() const {

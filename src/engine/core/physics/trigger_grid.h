@@ -4,6 +4,7 @@
 #include <box2d/b2_collision.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -299,8 +300,49 @@ class TriggerGrid {
     mutable std::vector<uint32_t> movingPieces_;  // the active ones among them: the first movingCount_
     mutable size_t movingCount_ = 0;
     std::vector<uint64_t> movingPairs_;
-    std::vector<uint64_t> pairs_;     // this step's overlapping collider pairs, sorted
-    std::vector<uint64_t> previous_;  // last step's
+    // A set of pair keys: open addressing, cleared for each step. No key is all ones (slots stay below
+    // ColliderId::kNone).
+    class PairSet {
+      public:
+        void Reset(size_t expected) {
+            size_t cap = 64;
+            while (cap < 2 * expected) cap <<= 1;
+            if (slots_.size() == cap)
+                std::fill(slots_.begin(), slots_.end(), kEmpty);
+            else
+                slots_.assign(cap, kEmpty);
+            mask_ = cap - 1;
+        }
+        // False when the key was there already.
+        bool Insert(uint64_t k) {
+            for (size_t i = Home(k);; i = (i + 1) & mask_) {
+                if (slots_[i] == k) return false;
+                if (slots_[i] == kEmpty) {
+                    slots_[i] = k;
+                    return true;
+                }
+            }
+        }
+        bool Contains(uint64_t k) const {
+            if (slots_.empty()) return false;
+            for (size_t i = Home(k);; i = (i + 1) & mask_) {
+                if (slots_[i] == k) return true;
+                if (slots_[i] == kEmpty) return false;
+            }
+        }
+        void swap(PairSet& o) noexcept {
+            slots_.swap(o.slots_);
+            std::swap(mask_, o.mask_);
+        }
+
+      private:
+        static constexpr uint64_t kEmpty = ~uint64_t{0};
+        size_t Home(uint64_t k) const { return static_cast<size_t>((k * 0x9E3779B97F4A7C15ull) >> 32) & mask_; }
+        std::vector<uint64_t> slots_;
+        size_t mask_ = 0;
+    };
+    PairSet pairs_;     // this step's overlapping collider pairs
+    PairSet previous_;  // last step's
     // Colliders removed or switched off since the last step: their pairs in previous_ no longer count.
     std::vector<uint8_t> forgotten_;
     std::vector<uint32_t> forgottenSlots_;
