@@ -7,7 +7,8 @@
 
 namespace fh::ui {
 
-// True in the frame key k went down in the window (or the headless input), for the first caller only.
+// True in the frame key k went down in the window (or the headless input), for the first caller only;
+// never while a text field is being typed into.
 bool 键按下(Key k);
 inline bool Esc按下() {
     return 键按下(Key::Escape);

@@ -35,6 +35,16 @@ class MapEditorPlay : public HeadlessPlay {
         Frames(30);
         DeclineVideos();
     }
+    // From the mode choice's second page into the editor.
+    ui::地编Panel* 进入编辑器() {
+        auto* mode = ui::UIManager::O().GetPanel<ui::选战役Panel>();
+        EXPECT_NE(mode, nullptr);
+        if (!mode) return nullptr;
+        Click(mode->右);
+        Click(mode->模式s[4]);
+        Frames(30);
+        return ui::UIManager::O().GetPanel<ui::地编Panel>();
+    }
     Vec2 Pixel(Vec3 world) const {
         const Vec3 s = OrthoCamera::Main()->WorldToScreenPoint(world);
         return {s.x, float(runner_->stage().height()) - s.y};
@@ -73,12 +83,7 @@ class MapEditorPlay : public HeadlessPlay {
 };
 
 TEST_F(MapEditorPlay, EditsThroughTheInputAreSavedAndTheMapPlays) {
-    auto* mode = ui::UIManager::O().GetPanel<ui::选战役Panel>();
-    ASSERT_NE(mode, nullptr);
-    Click(mode->右);
-    Click(mode->模式s[4]);
-    Frames(30);
-    auto* e = ui::UIManager::O().GetPanel<ui::地编Panel>();
+    ui::地编Panel* e = 进入编辑器();
     ASSERT_NE(e, nullptr);
     ASSERT_TRUE(o_->mapping);
     ASSERT_FALSE(o_->gaming);
@@ -214,6 +219,34 @@ TEST_F(MapEditorPlay, EditsThroughTheInputAreSavedAndTheMapPlays) {
         << err.str();
     const std::string text = out.str();
     EXPECT_NE(text.find("winner: "), std::string::npos) << text;
+}
+
+TEST_F(MapEditorPlay, EscWhileTypingEndsTheTypingAndKeepsTheEditor) {
+    ui::地编Panel* e = 进入编辑器();
+    ASSERT_NE(e, nullptr);
+    城* c = OnScreen([](const 城& k) { return k.S->所属 > 0; });
+    ASSERT_NE(c, nullptr);
+    Tap(Pixel(c->position()));
+    ASSERT_EQ(o_->所选城, c);
+    const int garrison = c->S->兵力;
+
+    Click(e->兵力);
+    ASSERT_TRUE(e->兵力->editing());
+    runner_->script().Type(runner_->frame(), "7");
+    Frames(2);
+    runner_->script().Press(runner_->frame(), Key::Escape);
+    Frames(30);
+    EXPECT_EQ(ui::UIManager::O().GetPanel<ui::地编Panel>(), e) << "the editor and its unsaved map stay";
+    EXPECT_TRUE(o_->mapping);
+    EXPECT_FALSE(e->兵力->editing());
+    EXPECT_EQ(c->S->兵力, garrison) << "Esc drops what was typed";
+    EXPECT_EQ(e->兵力->text(), std::to_string(garrison));
+
+    // Not typing, Esc leaves the editor.
+    runner_->script().Press(runner_->frame(), Key::Escape);
+    Frames(30);
+    EXPECT_EQ(ui::UIManager::O().GetPanel<ui::地编Panel>(), nullptr);
+    EXPECT_FALSE(o_->mapping);
 }
 
 }  // namespace
