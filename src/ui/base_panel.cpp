@@ -45,7 +45,10 @@ void BasePanel::FadeStep(float dt) {
         if (!canvasGroup->blocks_raycasts()) canvasGroup->set_blocks_raycasts(true);
         return;
     }
-    float a = canvasGroup->alpha() - alphaSpeed * dt;
+    // While the game is paused the fade runs on real time, a quarter second as at any speed: a screen
+    // closed over a paused battle (a reward offer open) must not stay drawn over it.
+    const float step = Time::timeScale > 0 ? alphaSpeed * dt : 4.0f * Time::unscaledDeltaTime;
+    float a = canvasGroup->alpha() - step;
     if (a > 0) {
         canvasGroup->set_alpha(a);
         return;

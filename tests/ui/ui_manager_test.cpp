@@ -100,18 +100,17 @@ TEST_F(PanelTest, FadeLastsAQuarterSecondOfRealTimeAtEverySpeed) {
     }
 }
 
-TEST_F(PanelTest, FadeStartedWhilePausedWaitsForTime) {
+TEST_F(PanelTest, FadeWhilePausedTakesAQuarterSecondOfRealTime) {
     auto* p = ui.ShowPanel<甲Panel>();
     Frames(1);
     Time::timeScale = 0;
     ui.HidePanel<甲Panel>(true);
-    EXPECT_FLOAT_EQ(p->alphaSpeed, 40);
-    Frames(120);
+    Frames(14);
     ASSERT_EQ(ui.GetPanel<甲Panel>(), p);
-    EXPECT_EQ(p->canvasGroup->alpha(), 1);
-    Time::timeScale = 1;
-    Frames(3);  // 1/40 s of game time
+    EXPECT_LT(p->canvasGroup->alpha(), 1);
+    Frames(2);
     EXPECT_EQ(ui.GetPanel<甲Panel>(), nullptr);
+    Time::timeScale = 1;
 }
 
 TEST_F(PanelTest, ShowingAFadingScreenCancelsTheFadeAndItsCallback) {
