@@ -139,7 +139,8 @@ void 统计Panel::列标b(std::string_view s) {
 void 统计Panel::主菜单b() {
     if (FadingOut()) return;
     if (游戏Panel* hud = UIManager::O().GetPanel<游戏Panel>(); hud && hud->rules()) {
-        hud->rules()->倍速复位();
+        // An offer still open keeps the game paused; taking it gives the speed back.
+        if (!hud->rules()->奖励.shown) hud->rules()->倍速复位();
         hud->同步();
     }
     UIManager::O().HidePanel<统计Panel>(true);

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/draw/input.h"
 #include "engine/draw/view.h"
+#include "game/battle/battle_hud.h"
 #include "game/battle/faction.h"
 #include "hud/hud_fixture.h"
 #include "ui/entries/stats_entries.h"
@@ -284,6 +285,23 @@ TEST_F(StatsTable, TheMainMenuButtonAndEscGiveTheHudItsSpeedBackAndCloseTheTable
         UIManager::O().Clear();
         Frames();
     }
+}
+
+TEST_F(StatsTable, ClosingItOverAnOpenRewardOfferKeepsTheGamePaused) {
+    打开表();
+    ASSERT_TRUE(hudcall::生成奖励());
+    Frames();
+    ASSERT_TRUE(hud->rules()->奖励.shown);
+    t->主菜单->Click();
+    Frames(30);
+    EXPECT_EQ(UIManager::O().GetPanel<统计Panel>(), nullptr);
+    EXPECT_EQ(Time::timeScale, 0);
+    EXPECT_EQ(hud->倍速显示->text(), "倍速X0");
+    EXPECT_EQ(Text(hud->暂停), ">");
+    // Taking the offer gives the speed back as ever.
+    hud->奖励.卡[0]->Click();
+    hud->奖励.确定奖励->Click();
+    EXPECT_NE(Time::timeScale, 0);
 }
 
 TEST_F(StatsTable, WhileOpenItsVeilKeepsTheHudsButtonsOutOfReach) {
