@@ -2,7 +2,10 @@
 
 namespace fh {
 
-std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
+namespace {
+
+// The decoder itself, inlined where whole texts are walked.
+[[gnu::always_inline]] inline std::size_t Decode(std::string_view text, std::size_t i, char32_t& cp) {
     if (i >= text.size()) return 0;
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char b0 = byte(i);
@@ -32,6 +35,12 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
     return len;
 }
 
+}  // namespace
+
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
+    return Decode(text, i, cp);
+}
+
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     char32_t cp = kReplacementChar;
     const std::size_t len = DecodeUtf8(text, i, cp);
@@ -45,7 +54,7 @@ bool ValidUtf8(std::string_view text) {
         // Runs of ASCII, the most of most texts, need no decoding.
         while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
         if (i == text.size()) break;
-        if ((len = DecodeUtf8(text, i, cp)) == 0) return false;
+        if ((len = Decode(text, i, cp)) == 0) return false;
     }
     return true;
 }

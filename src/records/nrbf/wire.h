@@ -220,19 +220,23 @@ void WriteLength(Out& out, uint32_t n) {
 }
 bool ReadLength(Cursor& c, uint32_t& n);
 
+// A length-prefixed string known to be UTF-8: the codec's own class and member names.
+template <class Out>
+void WriteName(Out& out, std::string_view s) {
+    WriteLength(out, static_cast<uint32_t>(s.size()));
+    Append(out, s.data(), s.size());
+}
+
 // Writes invalid UTF-8 as ToValidUtf8 does (each byte that starts no valid sequence becomes U+FFFD), so that
 // what is written can always be read.
 template <class Out>
 void WriteLps(Out& out, std::string_view s) {
     // Text that is not UTF-8 would make the whole file unreadable on the next load.
     if (!ValidUtf8(s)) {
-        std::string fixed = ToValidUtf8(s);
-        WriteLength(out, static_cast<uint32_t>(fixed.size()));
-        Append(out, fixed.data(), fixed.size());
+        WriteName(out, ToValidUtf8(s));
         return;
     }
-    WriteLength(out, static_cast<uint32_t>(s.size()));
-    Append(out, s.data(), s.size());
+    WriteName(out, s);
 }
 bool ReadLps(Cursor& c, std::string& s, const char* what);
 // The same into s, which holds checked text: the same text again is neither copied nor checked.

@@ -109,9 +109,9 @@ void Writer::BeginClass(int32_t id, const ClassDesc& d) {
     if (needsLibrary) GameLibrary();
     PutU8(out_, d.game ? 0x05 : 0x04);
     PutI32(out_, id);
-    WriteLps(out_, d.name);
+    WriteName(out_, d.name);
     PutI32(out_, static_cast<int32_t>(d.members.size()));
-    for (const auto& m : d.members) WriteLps(out_, m);
+    for (const auto& m : d.members) WriteName(out_, m);
     for (const auto& t : d.types) PutType(t);
     for (const auto& t : d.types) PutTypeInfo(t);
     if (d.game) PutI32(out_, gameLibrary_);
@@ -130,10 +130,10 @@ void Writer::PutTypeInfo(const TypeInfo& t) {
             PutU8(out_, static_cast<uint8_t>(t.prim));
             break;
         case BinType::SystemClass:
-            WriteLps(out_, t.className);
+            WriteName(out_, t.className);
             break;
         case BinType::Class:
-            WriteLps(out_, t.className);
+            WriteName(out_, t.className);
             PutI32(out_, t.library == kGameLibraryRef ? GameLibrary() : t.library);
             break;
         default:
