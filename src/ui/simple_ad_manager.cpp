@@ -238,7 +238,8 @@ bool SimpleAdManager::GivePlayerReward() {
 }
 
 bool SimpleAdManager::占屏() const {
-    return (loadingPanel && loadingPanel->active()) || StandInVideoPanel::播放中();
+    const AdInitializer* a = AdInitializer::Existing();
+    return (loadingPanel && loadingPanel->active()) || StandInVideoPanel::播放中() || (a && a->asking());
 }
 
 void SimpleAdManager::PreloadAd() {

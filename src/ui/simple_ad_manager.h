@@ -76,7 +76,7 @@ class SimpleAdManager : public Component {
     void TestAdLoad();
     void TestAdShow();
 
-    // A video is opening or on screen: the screen's leave key waits.
+    // A video is opening or on screen, or the privacy question is open: the screen's leave key waits.
     bool 占屏() const;
 
     // The number of the video this button showed and has not yet been rewarded for; 0 when none.

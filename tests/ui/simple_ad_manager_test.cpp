@@ -139,9 +139,12 @@ TEST_F(SimpleAdManagerTest, APressAfterARefusalAsksTheQuestionAgain) {
     SimpleAdManager* ad = Button();
     Frames(2);
     EXPECT_EQ(prompt->asked, 0) << "a refusal stands at launch";
+    EXPECT_FALSE(ad->占屏());
     ad->watchAdButton->Click();
     ASSERT_EQ(prompt->asked, 1);
+    EXPECT_TRUE(ad->占屏()) << "Esc of the screen waits for the answer";
     prompt->answer(true);
+    EXPECT_FALSE(ad->占屏());
     Frames(4);
     EXPECT_EQ(sdk->starts, 1);
     EXPECT_EQ(ad->buttonText->text(), "观看广告获得3青云策书");
