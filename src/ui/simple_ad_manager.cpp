@@ -261,8 +261,10 @@ void SimpleAdManager::TestAdShow() {
 }
 
 SimpleAdManager* 建广告按钮(GameObject& owner, widgets::Widget& root, Vec2 position, bool 冷却行) {
+    // Deep jade: on the theme's jade the grey caption vanished and the green one barely read.
+    constexpr Color k深玉 = Color::FromBytes(0x1a, 0x34, 0x2b);
     auto* ad = GameObject::Create("adM", &owner)->AddComponent<SimpleAdManager>();
-    auto* 看 = th::按钮(root, "watchAdButton", SimpleAdManager::k请求中, th::玉, th::字中);
+    auto* 看 = th::按钮(root, "watchAdButton", SimpleAdManager::k请求中, k深玉, th::字中);
     th::放(*看, {0, 0}, position, {420, 60}, {0, 0});
     ad->watchAdButton = 看;
     ad->buttonText = 看->label();

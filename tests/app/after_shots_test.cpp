@@ -35,10 +35,10 @@ TEST_F(AfterShotsTest, TheRankingListsTheBattleJustWon) {
 TEST_F(AfterShotsTest, TheSettlementShowsTheLeaderTheRewardsAndTheWaitingAdButton) {
     ShotPixels s = Shot("结算Panel");
     ASSERT_TRUE(s.ok()) << s.error();
-    // A portrait, reward rows with pictures, the jade ad button dimmed.
+    // A portrait, reward rows with pictures, the deep jade ad button dimmed.
     EXPECT_GT(s.Colours(60, 150, 200, 280), 30u);
     EXPECT_GT(s.Colours(560, 140, 640, 320), 30u);
-    EXPECT_GT(s.Count(560, 555, 940, 600, 0x2f, 0x53, 0x45, 10), 10000);
+    EXPECT_GT(s.Count(560, 555, 940, 600, 0x10, 0x1f, 0x1a, 8), 10000);
 }
 
 }  // namespace

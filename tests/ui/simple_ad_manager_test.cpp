@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ads/ad_initializer.h"
 #include "ads/fake_prompt.h"
 #include "ads/reward_ad_manager.h"
@@ -27,6 +30,16 @@ using adsdk::ScriptedVideoEvent;
 using K = ScriptedVideoEvent::Kind;
 
 using test::FakePrompt;
+
+// The contrast ratio of two colours by their relative luminance (1 to 21).
+double 对比度(Color a, Color b) {
+    auto lum = [](Color c) {
+        auto ch = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * ch(c.r) + 0.7152 * ch(c.g) + 0.0722 * ch(c.b);
+    };
+    const double x = lum(a), y = lum(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
 
 class SimpleAdManagerTest : public ChoiceTest {
   protected:
@@ -123,6 +136,7 @@ TEST_F(SimpleAdManagerTest, TheCaptionSaysWhetherAVideoIsReadyComingOrNotToBeHad
         EXPECT_EQ(ad->watchAdButton->interactable(), c.interactable);
         EXPECT_EQ(ad->buttonText->color(),
                   c.interactable && c.agreed ? SimpleAdManager::k可用 : SimpleAdManager::k灰);
+        EXPECT_GE(对比度(ad->buttonText->color(), ad->watchAdButton->tint()), 3.0) << "the caption reads";
         EXPECT_EQ(sdk->starts, c.videosOn && c.agreed ? 1 : 0);
         Destroy(&ad->gameObject());
         Frames(1);
