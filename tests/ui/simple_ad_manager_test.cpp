@@ -53,6 +53,8 @@ class SimpleAdManagerTest : public ChoiceTest {
         Configure();
     }
     void TearDown() override {
+        // The buttons' objects go before their widgets: a manager not yet started would start on freed ones.
+        Destroy(buttons_);
         for (widgets::Widget* w : roots_) w->Destroy();
         widgets::Widget::FlushDestroyed();
         RewardAdManager::Configure(nullptr, AdSettings());
@@ -75,7 +77,8 @@ class SimpleAdManagerTest : public ChoiceTest {
     SimpleAdManager* Button(const char* name = "adM") {
         auto* root = widgets::UiRoot().Add<widgets::Widget>(name);
         roots_.push_back(root);
-        auto* ad = 建广告按钮(*GameObject::Create(name), *root, {0, 0}, true);
+        if (!buttons_) buttons_ = GameObject::Create("按钮们");
+        auto* ad = 建广告按钮(*GameObject::Create(name, buttons_), *root, {0, 0}, true);
         ad->rewardItem = 6;
         ad->rewardAmount = 3;
         return ad;
@@ -97,6 +100,7 @@ class SimpleAdManagerTest : public ChoiceTest {
     std::shared_ptr<adsdk::ScriptedAdSdk> sdk = std::make_shared<adsdk::ScriptedAdSdk>();
     RewardAdManager* m = nullptr;
     std::vector<widgets::Widget*> roots_;
+    GameObject* buttons_ = nullptr;
 };
 
 TEST_F(SimpleAdManagerTest, TheCaptionSaysWhetherAVideoIsReadyComingOrNotToBeHad) {
