@@ -16,7 +16,7 @@
 #include "game/skills/skill_pool.h"
 #include "records/profile.h"
 #include "records/text_tables.h"
-#include "support/temp_dirs.h"
+#include "screen_setting.h"
 #include "ui/ranking_panel.h"
 #include "ui/settlement_panel.h"
 #include "ui/ui_manager.h"
@@ -24,21 +24,8 @@
 namespace fh {
 namespace {
 
-// A private data folder of its own and a scene for the screens.
-struct Setting {
-    test::临时数据目录 home{"bench-after"};  // the private data folder, put back after the screens are gone
-    Setting() {
-        Log::SetStderr(false);
-        widgets::SetScreenSize(1280, 720);
-        技能池::建筑技能池();
-        Random::Seed(5);
-    }
-    ~Setting() {
-        ui::UIManager::O().Clear();
-        scene.Frame(0);
-        widgets::Widget::FlushDestroyed();
-    }
-    Scene scene;
+struct Setting : bench::ScreenSetting {
+    Setting() : ScreenSetting("bench-after") {}
 };
 
 // 200 summoned leaders and ten records on each of 40 maps: every listed map, then numbers beyond.

@@ -15,7 +15,7 @@
 #include "game/skills/skill_pool.h"
 #include "records/items.h"
 #include "records/profile.h"
-#include "support/temp_dirs.h"
+#include "screen_setting.h"
 #include "ui/roster_panel.h"
 #include "ui/ui_manager.h"
 #include "ui/warehouse_panel.h"
@@ -23,23 +23,8 @@
 namespace fh {
 namespace {
 
-struct Setting {
-    test::临时数据目录 home{"bench-profile"};  // the private data folder, put back after the screens are gone
-    Setting() {
-        Log::SetStderr(false);
-        widgets::SetScreenSize(1280, 720);
-        技能池::建筑技能池();
-        Random::Seed(5);
-    }
-    ~Setting() {
-        Clear();
-    }
-    void Clear() {
-        ui::UIManager::O().Clear();
-        scene.Frame(0);
-        widgets::Widget::FlushDestroyed();
-    }
-    Scene scene;
+struct Setting : bench::ScreenSetting {
+    Setting() : ScreenSetting("bench-profile") {}
 };
 
 // 200 leaders: the first 150 at level 1 below 0.21 growth, the last 50 of 王 growth at level 3; plenty
