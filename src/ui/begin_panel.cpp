@@ -36,13 +36,11 @@ using widgets::Widget;
 
 namespace {
 
-constexpr Color k灰字{0.5f, 0.5f, 0.5f, 1};
-constexpr Color k红字{1, 0, 0, 1};
 
 // The grey label of an unavailable button; its face darkens too, so the grey stays readable.
 void 变灰(Button* b) {
     if (!b) return;
-    if (b->label()) b->label()->set_color(k灰字);
+    if (b->label()) b->label()->set_color(th::灰字);
     b->set_tint(th::墨浅);
 }
 
@@ -200,7 +198,7 @@ bool 礼包::礼包处理(const std::string& text, Widget* rect) {
         }
         message = "礼包码不存在";
     }
-    文字提示(message, k红字, rect);
+    文字提示(message, th::红字, rect);
     if (全局::O) 播放(全局::O->music1, 资源::k被破城);
     return false;
 }
@@ -333,7 +331,7 @@ void BeginPanel::ShowMe() {
     // A damaged profile set aside at start-up: the player hears of it here, once.
     if (std::string& notice = StartupNotice(); !notice.empty()) {
         // Slower than a button's notice: this one must be read.
-        if (上升变淡* n = 上升变淡::Show(notice, k红字)) n->f = 0.1f;
+        if (上升变淡* n = 上升变淡::Show(notice, th::红字)) n->f = 0.1f;
         notice.clear();
     }
 }
@@ -459,7 +457,7 @@ void BeginPanel::读取存档() {
             // The file went bad since the screen read it: nothing was changed, the button goes inert.
             Log::Error("存档错误：" + r.message());
             无存档();
-            文字提示("存档无法读取", k红字, btnLoad);
+            文字提示("存档无法读取", th::红字, btnLoad);
             return;
         }
         Quit();
@@ -507,7 +505,7 @@ void BeginPanel::新游戏() {
     o->战役模式 = 1;
     if (auto r = o->Load战役(101); !r) {
         // No tutorial map: nothing starts and the screen stays.
-        文字提示("教程地图无法读取", k红字, btnNew);
+        文字提示("教程地图无法读取", th::红字, btnNew);
         return;
     }
     o->mode = pd->set && pd->set->mode ? pd->set->mode : New<ModeX>();

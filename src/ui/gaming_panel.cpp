@@ -23,7 +23,6 @@ using widgets::Widget;
 
 namespace {
 
-constexpr Color k红字{1, 0, 0, 1};
 constexpr float k格宽 = 300, k格高 = 64, k格距 = 96;
 
 void 变灰(Button* b) {
@@ -202,7 +201,7 @@ void GamingPanel::存档b() {
     if (FadingOut() || !o || 系统菜单::禁止存档(*o)) return;
     if (auto r = 系统菜单::存档(*o); !r) {
         Log::Error("保存失败：" + r.message());
-        上升变淡::Show("保存失败", k红字, btnSave);
+        上升变淡::Show("保存失败", th::红字, btnSave);
         return;
     }
     btnLoad->SetText("加载-" + o->mapName);
@@ -214,7 +213,7 @@ void GamingPanel::加载b() {
         // The file went bad since the menu read it: the battle is as it was, the button goes inert.
         Log::Error("存档错误：" + r.message());
         无存档();
-        上升变淡::Show("存档无法读取", k红字, btnLoad);
+        上升变淡::Show("存档无法读取", th::红字, btnLoad);
         return;
     }
     退出();
@@ -224,7 +223,7 @@ void GamingPanel::重开b() {
     全局* o = 全局::O;
     if (FadingOut() || !o || 系统菜单::禁止重开(*o)) return;
     if (auto r = 系统菜单::重开(*o); !r) {
-        上升变淡::Show(r.message(), k红字, btnReStart);
+        上升变淡::Show(r.message(), th::红字, btnReStart);
         return;
     }
     退出();

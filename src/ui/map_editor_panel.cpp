@@ -34,7 +34,6 @@ namespace {
 
 constexpr Color k绿{0, 1, 0, 1};
 constexpr Color k黑{0, 0, 0, 1};
-constexpr Color k灰字{0.5f, 0.5f, 0.5f, 1};
 constexpr const char* k自由 = "自由";
 // The statistics list is laid out at 0.6 of its nominal size, as the battle screen's.
 constexpr float k统计比例 = 0.6f;
@@ -114,7 +113,7 @@ widgets::Button* 模式钮(Widget& parent, const char* name, const char* text, f
         o->当前战役 = std::move(loaded).value();
     } else {
         Log::Error(loaded.message());
-        通知().上升变淡Show文字("地图读取失败", k灰字);
+        通知().上升变淡Show文字("地图读取失败", th::灰字);
     }
     o->游戏状态初始化(false, false);
     o->地图初始化(false);
@@ -293,7 +292,7 @@ void 地编Panel::选关(int id) {
     if (!loaded) {
         // The map on screen stays as it is, edits and all.
         Log::Error(loaded.message());
-        通知().上升变淡Show文字("地图读取失败", k灰字);
+        通知().上升变淡Show文字("地图读取失败", th::灰字);
         return;
     }
     o->当前战役 = std::move(loaded).value();
@@ -655,7 +654,7 @@ void 地编Panel::保存b() {
     if (!o) return;
     if (auto r = Save地编(o->当前战役, *o); !r) {
         Log::Error("地图保存失败：" + r.message());
-        通知().上升变淡Show文字("保存失败", k灰字);
+        通知().上升变淡Show文字("保存失败", th::灰字);
     }
 }
 

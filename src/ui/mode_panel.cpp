@@ -35,11 +35,10 @@ constexpr std::array<模式卡, 6> k模式卡{{
     {"自制战役", "自制战役", "敬请期待", th::墨浅},
 }};
 constexpr std::array<float, 3> k卡位{-340, 0, 340};
-constexpr Color k灰字{0.5f, 0.5f, 0.5f, 1};
 
 // An unavailable mode: its title in grey on a dark face (the press still reaches its handler).
 void 变灰(widgets::Button& b) {
-    if (b.label()) b.label()->set_color(k灰字);
+    if (b.label()) b.label()->set_color(th::灰字);
     b.set_tint(th::墨浅);
 }
 

@@ -23,6 +23,9 @@ inline constexpr Color 玉 = Color::FromBytes(0x4f, 0x8a, 0x74);       // jade: 
 inline constexpr Color 赭 = Color::FromBytes(0x8a, 0x5a, 0x32);       // ochre
 inline constexpr Color 灰 = Color::FromBytes(0x6f, 0x6a, 0x64);       // disabled
 inline constexpr Color 遮罩 = Color{0, 0, 0, 0.55f};                  // behind popups
+// The plain red and grey the rules give a warning or an unavailable choice.
+inline constexpr Color 红字 = Color{1, 0, 0, 1};
+inline constexpr Color 灰字 = Color{0.5f, 0.5f, 0.5f, 1};
 
 inline constexpr float 字小 = 18, 字中 = 22, 字大 = 28, 字题 = 40;
 
