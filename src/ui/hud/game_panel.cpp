@@ -283,8 +283,6 @@ void 游戏Panel::ShowMe() {
 void 游戏Panel::Init() {
     // An offer opened since the HUD was made keeps the game paused.
     if (!rules_->奖励.shown) rules_->倍速复位();
-    // The HUD is made before the map set-up names the player: only now is a faction still to be chosen.
-    if (全局::O && 全局::O->player == 0) rules_->庆典.shown = false;
     using R = fh::HudRules;
     按(收起城市, [](R& r) { r.收起城市b(); });
     按(展开城市, [](R& r) { r.展开城市b(); });
