@@ -52,7 +52,6 @@ class FactionEditorPlay : public HeadlessPlay {
         e_ = ui::UIManager::O().ShowPanel<ui::势编Panel>();
         ASSERT_NE(e_, nullptr);
         Frames(3);
-        DeclineVideos();
     }
     void Esc() {
         runner_->script().Press(runner_->frame(), Key::Escape);

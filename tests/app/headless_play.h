@@ -82,10 +82,6 @@ class HeadlessPlay : public ::testing::Test {
         runner_->script().Press(runner_->frame(), Key::Enter);
         Frames(3);
     }
-    // A first start asks about the rewarded videos before anything else: declined.
-    void DeclineVideos() {
-        if (widgets::Button* no = ButtonNamed(widgets::UiRoot(), "不同意")) Click(no);
-    }
     // A shown button with this caption anywhere under `w`.
     static widgets::Button* ButtonNamed(widgets::Widget& w, std::string_view text) {
         if (auto* b = dynamic_cast<widgets::Button*>(&w); b && b->ActiveInHierarchy() && b->label() &&

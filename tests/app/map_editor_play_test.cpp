@@ -33,7 +33,6 @@ class MapEditorPlay : public HeadlessPlay {
         ASSERT_NE(o_, nullptr);
         ui::UIManager::O().ShowPanel<ui::选战役Panel>();
         Frames(30);
-        DeclineVideos();
     }
     // From the mode choice's second page into the editor.
     ui::地编Panel* 进入编辑器() {
