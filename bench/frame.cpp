@@ -47,11 +47,11 @@ void BM_HeadlessFrame(benchmark::State& state) {
     Time::Reset();
     Scene scene;
     GameObject* camObj = GameObject::Create("Main Camera");
-    camObj->localPosition = {0, 0, -10};
+    camObj->SetLocalPosition({0, 0, -10});
     camObj->AddComponent<OrthoCamera>()->orthographicSize = 12;
     for (int i = 0; i < 1000; ++i) {
         GameObject* g = GameObject::Create("兵" + std::to_string(i));
-        g->localPosition = {float(i % 40) - 20, float(i / 40) - 12, 0};
+        g->SetLocalPosition({float(i % 40) - 20, float(i / 40) - 12, 0});
         auto* s = g->AddComponent<SpriteRenderer>();
         s->r.shape = i % 3 == 0 ? gfx::Shape::Circle : i % 3 == 1 ? gfx::Shape::Flag : gfx::Shape::Rect;
         s->r.size = {0.6f, 0.6f};
@@ -60,7 +60,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     }
     for (int i = 0; i < 300; ++i) {
         GameObject* g = GameObject::Create("字" + std::to_string(i));
-        g->localPosition = {float(i % 20) * 2 - 20, float(i / 20) * 1.5f - 11, 0};
+        g->SetLocalPosition({float(i % 20) * 2 - 20, float(i / 20) * 1.5f - 11, 0});
         auto* t = g->AddComponent<WorldText>();
         t->r.text = std::to_string(1000 + i * 7);
         t->r.height = 0.5f;

@@ -28,7 +28,11 @@ namespace {
 
 struct Mover : fh::Component {
     float speed = 1;
-    void Update(float dt) override { gameObject().localPosition.x += speed * dt; }
+    void Update(float dt) override {
+        fh::Vec3 p = gameObject().localPosition();
+        p.x += speed * dt;
+        gameObject().SetLocalPosition(p);
+    }
 };
 
 struct Counter : fh::Component {

@@ -279,7 +279,7 @@ void BM_TriggerWorldScene(benchmark::State& state) {
     const size_t allocs = gAllocations;
     for (auto _ : state) {
         March(m);
-        for (size_t i = 0; i < troops.size(); ++i) troops[i]->localPosition = m.troops[i];
+        for (size_t i = 0; i < troops.size(); ++i) troops[i]->SetLocalPosition(m.troops[i]);
         world.Step(scene);
         benchmark::DoNotOptimize(hits);
     }

@@ -91,7 +91,7 @@ void 特效展示() {
     if (!stage) return;
     GameObject* root = GameObject::Create("特效展示");
     GameObject* camObj = root->AddChild("Main Camera");
-    camObj->localPosition = {0, 0, -10};
+    camObj->SetLocalPosition({0, 0, -10});
     camObj->AddComponent<OrthoCamera>()->orthographicSize = 6;
 
     auto* holder = root->AddComponent<特效底>();
@@ -207,18 +207,18 @@ void 特效展示() {
 
     // The world's dots: some flee the pointer as it crosses them, the others a marker that moves along.
     GameObject* marker = root->AddChild("标记");
-    marker->localPosition = 世界点({1030, 620});
+    marker->SetLocalPosition(世界点({1030, 620}));
     auto* m = marker->AddComponent<SpriteRenderer>();
     m->r.shape = gfx::Shape::Circle;
     m->r.size = {0.35f, 0.35f};
     m->r.baseColor = {0.95f, 0.3f, 0.2f, 1};
     for (int k = 0; k < 12; ++k)
-        at(10 + k, [marker, k] { marker->localPosition = 世界点({1030 + 16.0f * float(k + 1), 620}); });
+        at(10 + k, [marker, k] { marker->SetLocalPosition(世界点({1030 + 16.0f * float(k + 1), 620})); });
     for (int gy = 0; gy < 5; ++gy)
         for (int gx = 0; gx < 8; ++gx) {
             GameObject* dot = root->AddChild("点");
             const bool pointer = gy < 2;
-            dot->localPosition = 世界点({1040 + 28.0f * gx, 460 + 30.0f * gy + (pointer ? 0 : 60)});
+            dot->SetLocalPosition(世界点({1040 + 28.0f * gx, 460 + 30.0f * gy + (pointer ? 0 : 60)}));
             auto* s = dot->AddComponent<SpriteRenderer>();
             s->r.shape = gfx::Shape::Circle;
             s->r.size = {0.3f, 0.3f};

@@ -44,7 +44,7 @@ void Place(widgets::Widget& w, Vec2 pos, Vec2 size) {
 
 GameObject* MakeCity(GameObject* parent, const CityDef& c) {
     GameObject* city = parent->AddChild(c.name);
-    city->localPosition = c.pos;
+    city->SetLocalPosition(c.pos);
     auto* body = city->AddComponent<SpriteRenderer>();
     body->r.shape = gfx::Shape::Circle;
     body->r.size = {1.2f, 1.2f};
@@ -56,21 +56,21 @@ GameObject* MakeCity(GameObject* parent, const CityDef& c) {
     ring->r.baseColor = c.color;
     ring->r.sortingOrder = 1;
     GameObject* flagObj = city->AddChild("旗");
-    flagObj->localPosition = {0.35f, 0.55f, 0};
+    flagObj->SetLocalPosition({0.35f, 0.55f, 0});
     auto* flag = flagObj->AddComponent<SpriteRenderer>();
     flag->r.shape = gfx::Shape::Flag;
     flag->r.size = {0.6f, 0.7f};
     flag->r.baseColor = c.color;
     flag->r.sortingOrder = 2;
     GameObject* nameObj = city->AddChild("名");
-    nameObj->localPosition = {0, -1.05f, 0};
+    nameObj->SetLocalPosition({0, -1.05f, 0});
     auto* name = nameObj->AddComponent<WorldText>();
     name->r.text = c.name;
     name->r.height = 0.55f;
     name->r.outline = {0, 0, 0, 0.8f};
     name->r.sortingOrder = 5;
     GameObject* numObj = city->AddChild("兵力");
-    numObj->localPosition = {0, 0, 0};
+    numObj->SetLocalPosition({0, 0, 0});
     auto* num = numObj->AddComponent<WorldText>();
     num->r.text = std::to_string(c.garrison);
     num->r.height = 0.4f;
@@ -87,7 +87,7 @@ void BuildTestScene(Stage& stage) {
     g_scene.root = root;
 
     GameObject* camObj = root->AddChild("Main Camera");
-    camObj->localPosition = {0, 0.5f, -10};
+    camObj->SetLocalPosition({0, 0.5f, -10});
     camObj->AddComponent<OrthoCamera>()->orthographicSize = 6;
 
     auto* ground = root->AddChild("地面")->AddComponent<SpriteRenderer>();
@@ -127,8 +127,8 @@ void BuildTestScene(Stage& stage) {
 
     auto troop = [&](const char* name, Vec2 pos, bool attack, bool left, Color banner) {
         GameObject* t = root->AddChild(name);
-        t->localPosition = pos;
-        t->localScale = {left ? -1.f : 1.f, 1, 1};
+        t->SetLocalPosition(pos);
+        t->SetLocalScale({left ? -1.f : 1.f, 1, 1});
         auto* fig = t->AddComponent<TroopFigure>();
         fig->r.height = 0.9f;
         fig->r.body = {0.3f, 0.3f, 0.35f, 1};
@@ -136,7 +136,7 @@ void BuildTestScene(Stage& stage) {
         fig->r.sortingOrder = 10;
         fig->animator().SetBool("attack", attack);
         GameObject* label = t->AddChild("数");
-        label->localPosition = {0, 1.25f, 0};
+        label->SetLocalPosition({0, 1.25f, 0});
         auto* txt = label->AddComponent<WorldText>();
         txt->r.text = attack ? "攻 500" : "500";
         txt->r.height = 0.35f;
@@ -146,7 +146,7 @@ void BuildTestScene(Stage& stage) {
     troop("兵乙", {2.0f, -0.9f}, false, true, kCities[2].color);
 
     GameObject* fire = root->AddChild("烽火");
-    fire->localPosition = {4.5f, 4.4f, 0};
+    fire->SetLocalPosition({4.5f, 4.4f, 0});
     auto* flames = fire->AddComponent<Particles>();
     flames->r.startColor = {1, 0.6f, 0.1f, 1};
     flames->r.endColor = {1, 0.1f, 0, 0};
@@ -155,7 +155,7 @@ void BuildTestScene(Stage& stage) {
     flames->r.rate = 40;
     flames->r.sortingOrder = 20;
     GameObject* smokeObj = fire->AddChild("烟");
-    smokeObj->localPosition = {0, 0.5f, 0};
+    smokeObj->SetLocalPosition({0, 0.5f, 0});
     auto* smoke = smokeObj->AddComponent<Particles>();
     smoke->r.startColor = {0.5f, 0.5f, 0.5f, 0.6f};
     smoke->r.endColor = {0.3f, 0.3f, 0.3f, 0};

@@ -48,10 +48,10 @@ bool Unit(Vec3 s) {
 // hold the cities and troops, which every world position passes through.
 inline bool Plain(const GameObject& g) {
     constexpr uint32_t kOne = std::bit_cast<uint32_t>(1.f);
-    const Vec3& p = g.localPosition;
-    const Vec3& s = g.localScale;
+    const Vec3& p = g.localPosition();
+    const Vec3& s = g.localScale();
     return (std::bit_cast<uint32_t>(p.x) | std::bit_cast<uint32_t>(p.y) | std::bit_cast<uint32_t>(p.z) |
-            std::bit_cast<uint32_t>(g.localRotation) | (std::bit_cast<uint32_t>(s.x) ^ kOne) |
+            std::bit_cast<uint32_t>(g.localRotation()) | (std::bit_cast<uint32_t>(s.x) ^ kOne) |
             (std::bit_cast<uint32_t>(s.y) ^ kOne) | (std::bit_cast<uint32_t>(s.z) ^ kOne)) == 0;
 }
 
@@ -59,15 +59,15 @@ inline bool Plain(const GameObject& g) {
 // one changes no bit. A plain level adds or takes away +0, as the full sums do (-0 becomes +0 on the
 // way up).
 Vec3 ToParent(const GameObject& g, Vec3 p) {
-    const Vec3 s = g.localScale;
+    const Vec3 s = g.localScale();
     if (!Unit(s)) p = {p.x * s.x, p.y * s.y, p.z * s.z};
-    return g.localPosition + Rotate(p, g.localRotation);
+    return g.localPosition() + Rotate(p, g.localRotation());
 }
 
 Vec3 FromParent(const GameObject& g, Vec3 p) {
     if (Plain(g)) return {p.x - 0.f, p.y - 0.f, p.z - 0.f};
-    const Vec3 r = Rotate(p - g.localPosition, -g.localRotation);
-    const Vec3 s = g.localScale;
+    const Vec3 r = Rotate(p - g.localPosition(), -g.localRotation());
+    const Vec3 s = g.localScale();
     if (Unit(s)) return r;
     return {SafeDiv(r.x, s.x), SafeDiv(r.y, s.y), SafeDiv(r.z, s.z)};
 }
@@ -117,6 +117,7 @@ bool GameObject::SetParent(GameObject* parent) {
     siblings.erase(it);
     parent_ = parent;
     parent->children_.push_back(std::move(self));
+    MoveSubtree();
     RefreshActive(parent->activeInTree_);
     if (parent->destroyed_) scene_->MarkDestroyed(this);
     return true;
@@ -166,18 +167,18 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 Vec3 GameObject::TransformPoint(Vec3 p) const {
-    // The plain levels in a short loop of their own: a troop or a city sits under two of them.
-    const GameObject* g = this;
-    for (; g && Plain(*g); g = g->parent_) p = {p.x + 0.f, p.y + 0.f, p.z + 0.f};
-    for (; g; g = g->parent_) p = ToParent(*g, p);
+    // A level whose whole chain is known plain adds +0 for itself and every level above: a troop or a
+    // city sits under two plain levels.
+    for (const GameObject* g = this; g; g = g->parent_) {
+        if (!g->worldDirty_ && g->chainPlain_) return {p.x + 0.f, p.y + 0.f, p.z + 0.f};
+        p = ToParent(*g, p);
+    }
     return p;
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
     // Taking away +0 changes no value, so a chain of plain levels gives the point back as it is.
-    const GameObject* top = this;
-    while (top && Plain(*top)) top = top->parent_;
-    if (!top) return world;
+    if (PlainChain()) return world;
     // From the top down: the nearest ancestors in a small array, any deeper ones first by recursion.
     constexpr int kChain = 16;
     const GameObject* chain[kChain];
@@ -189,27 +190,63 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
     return p;
 }
 
-bool GameObject::PlainChain() const {
-    const GameObject* g = this;
-    while (g && Plain(*g)) g = g->parent_;
-    return g == nullptr;
+void GameObject::FillWorld() const {
+    // The same sums as a walk up the chain: a plain level adds +0, which changes -0 to +0 and nothing else.
+    const bool plain = Plain(*this);
+    const GameObject* p = parent_;
+    if (!p) {
+        chainPlain_ = plain;
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_ + 0.f;
+    } else {
+        if (p->worldDirty_) p->FillWorld();
+        chainPlain_ = plain && p->chainPlain_;
+        worldRotation_ = localRotation_ + p->worldRotation_;
+        worldPosition_ = p->chainPlain_ ? Vec3{localPosition_.x + 0.f, localPosition_.y + 0.f, localPosition_.z + 0.f}
+                                        : p->TransformPoint(localPosition_);
+    }
+    worldDirty_ = false;
 }
 
-Vec3 GameObject::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+void GameObject::MoveSubtree() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (auto& c : children_) c->MoveSubtree();
+}
+
+namespace {
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+}  // namespace
+
+void GameObject::SetLocalPosition(Vec3 p) {
+    if (SameBits(p, localPosition_)) return;
+    localPosition_ = p;
+    MoveSubtree();
+}
+
+void GameObject::SetLocalScale(Vec3 s) {
+    if (SameBits(s, localScale_)) return;
+    localScale_ = s;
+    MoveSubtree();
+}
+
+void GameObject::SetLocalRotation(float degrees) {
+    if (std::bit_cast<uint32_t>(degrees) == std::bit_cast<uint32_t>(localRotation_)) return;
+    localRotation_ = degrees;
+    MoveSubtree();
 }
 
 void GameObject::SetPosition(Vec3 world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
-float GameObject::rotation() const {
-    return localRotation + (parent_ ? parent_->rotation() : 0.f);
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Vec3 GameObject::lossyScale() const {
     const Vec3 p = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
-    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+    return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

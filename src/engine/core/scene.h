@@ -80,19 +80,25 @@ class Component {
 
 class GameObject {
   public:
+  private:
     // Transform: local position, scale and rotation about z in degrees, relative to the parent. First
     // in the object and next to the parent and the flags: frames read these for thousands of objects.
-    Vec3 localPosition;
-    Vec3 localScale{1, 1, 1};
-    float localRotation = 0;
-
-  private:
+    Vec3 localPosition_;
+    Vec3 localScale_{1, 1, 1};
+    float localRotation_ = 0;
     GameObject* parent_ = nullptr;
     bool active_ = true;
     // active_ here and in every ancestor; kept by SetActive, SetParent and Create, read for every
     // component twice a frame.
     bool activeInTree_ = true;
     bool destroyed_ = false;
+    // The world pose as position() and rotation() compute it, kept until a local value here or in an
+    // ancestor changes, or the parent does. A dirty object's descendants are all dirty too, so marking
+    // a subtree stops at the first object already marked.
+    mutable bool worldDirty_ = true;
+    mutable bool chainPlain_ = false;  // this object and every ancestor plain
+    mutable float worldRotation_ = 0;
+    mutable Vec3 worldPosition_;
 
   public:
     GameObject(const GameObject&) = delete;
@@ -127,13 +133,30 @@ class GameObject {
     // Set at once by Destroy; the object goes away at the end of the frame.
     bool destroyed() const { return destroyed_; }
 
-    // The world transform, through the parents.
-    Vec3 position() const;
+    const Vec3& localPosition() const { return localPosition_; }
+    const Vec3& localScale() const { return localScale_; }
+    float localRotation() const { return localRotation_; }
+    // A value of the same bits changes nothing and keeps the cached world pose.
+    void SetLocalPosition(Vec3 p);
+    void SetLocalScale(Vec3 s);
+    void SetLocalRotation(float degrees);
+
+    // The world transform, through the parents (cached until something on the way changes).
+    Vec3 position() const {
+        if (worldDirty_) FillWorld();
+        return worldPosition_;
+    }
+    float rotation() const {
+        if (worldDirty_) FillWorld();
+        return worldRotation_;
+    }
     // Whether this object and every ancestor have no offset, unit scale and no turn: a child's position()
     // and rotation() are then its local ones plus +0.
-    bool PlainChain() const;
+    bool PlainChain() const {
+        if (worldDirty_) FillWorld();
+        return chainPlain_;
+    }
     void SetPosition(Vec3 world);
-    float rotation() const;
     Vec3 lossyScale() const;
     // World point of a local point, and back.
     Vec3 TransformPoint(Vec3 local) const;
@@ -193,6 +216,9 @@ class GameObject {
     void Attach(std::unique_ptr<Component> c);
     // Recomputes the cached hierarchy state of this subtree under a parent whose state is parentActive.
     void RefreshActive(bool parentActive);
+    void FillWorld() const;
+    // Marks this subtree's world pose stale.
+    void MoveSubtree();
     // Depth first, this object included; `f` returns false to stop.
     template <class F>
     bool Visit(bool includeInactive, F&& f) {

@@ -408,13 +408,13 @@ Tween Tweens::Move(GameObject* g, Vec3 worldEnd, float duration) {
 
 Tween Tweens::LocalMove(GameObject* g, Vec3 end, float duration) {
     if (!g) return {};
-    return To([g] { return g->localPosition; }, [g](Vec3 v) { g->localPosition = v; }, end, duration)
+    return To([g] { return g->localPosition(); }, [g](Vec3 v) { g->SetLocalPosition(v); }, end, duration)
         .SetTarget(g);
 }
 
 Tween Tweens::Scale(GameObject* g, Vec3 end, float duration) {
     if (!g) return {};
-    return To([g] { return g->localScale; }, [g](Vec3 v) { g->localScale = v; }, end, duration).SetTarget(g);
+    return To([g] { return g->localScale(); }, [g](Vec3 v) { g->SetLocalScale(v); }, end, duration).SetTarget(g);
 }
 
 Tween Tweens::Color(const void* target, std::function<fh::Color()> get, std::function<void(fh::Color)> set,

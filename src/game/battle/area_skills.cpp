@@ -46,7 +46,7 @@ void 冲击(Vec3 v, float r) {
     GameObject* fx = Templates::Instantiate("Skill/冲击", parent, Vec3{v.x, v.y, 0});
     if (!fx) return;
     const float s = 0.5f * r;
-    fx->localScale = {fx->localScale.x * s, fx->localScale.y * s, fx->localScale.z * s};
+    fx->SetLocalScale({fx->localScale().x * s, fx->localScale().y * s, fx->localScale().z * s});
     if (auto* p = fx->GetComponent<暂停>()) p->maxT = 1;
 }
 

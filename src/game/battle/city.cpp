@@ -198,12 +198,12 @@ void 城::王血变() {
     显隐(crown, true);
     if (!bar) return;
     if (g->王血max <= 0) {
-        bar->localScale = {0, 0, 0};
+        bar->SetLocalScale({0, 0, 0});
         return;
     }
     const float w = static_cast<float>(g->王血) * 1.4f / static_cast<float>(g->王血max);
-    bar->localScale = {w, 0.8f, 0};
-    bar->localPosition = {w - 1.42f, -1.03f, 0};
+    bar->SetLocalScale({w, 0.8f, 0});
+    bar->SetLocalPosition({w - 1.42f, -1.03f, 0});
 }
 
 void 城::显示城防() {
@@ -221,17 +221,17 @@ void 城::显示城防() {
         if (!框old) return;
         框old->SetActive(true);
         const float sx = std::min(0.1f, (cap + 4000) / 120000);
-        框old->localScale = {sx, 1, 0};
-        框old->localPosition = {sx * 0.5f + 0.5f, 0, 0};
-        城防条old->localScale = {1, q, 0};
-        城防条old->localPosition = {0, q * 0.5f - 0.5f, 0};
+        框old->SetLocalScale({sx, 1, 0});
+        框old->SetLocalPosition({sx * 0.5f + 0.5f, 0, 0});
+        城防条old->SetLocalScale({1, q, 0});
+        城防条old->SetLocalPosition({0, q * 0.5f - 0.5f, 0});
     } else {
         显隐(框old, false);
         if (!框) return;
         框->SetActive(true);
-        框->localScale = {0.12f, std::min(0.3f, (cap + 2000) / 30000), 0};
-        城防条->localScale = {q * 3.75f, 0.8f, 0};
-        城防条->localPosition = {q * 3.28f - 3.28f, -0.05f, 0};
+        框->SetLocalScale({0.12f, std::min(0.3f, (cap + 2000) / 30000), 0});
+        城防条->SetLocalScale({q * 3.75f, 0.8f, 0});
+        城防条->SetLocalPosition({q * 3.28f - 3.28f, -0.05f, 0});
     }
 }
 
@@ -308,7 +308,7 @@ void 城::Add特效(const std::string& path, float life, float r) {
     GameObject* parent = 全局::O ? 全局::O->特效 : nullptr;
     GameObject* fx = Templates::Instantiate(full, parent, position() + Vec3{0, a, 0});
     if (!fx) return;
-    fx->localScale = {fx->localScale.x * s, fx->localScale.y * s, fx->localScale.z * s};
+    fx->SetLocalScale({fx->localScale().x * s, fx->localScale().y * s, fx->localScale().z * s});
     // The effect's own timer ends it, so its time runs only while the battle runs.
     if (path == "金盾") {
         if (auto* p = fx->GetComponent<涨缩>()) p->maxT = life;

@@ -23,7 +23,7 @@ constexpr float k图比 = 1.6f;
 
 WorldText* 文字(GameObject& parent, const char* name, Vec3 at, float height) {
     GameObject* g = parent.AddChild(name);
-    g->localPosition = at;
+    g->SetLocalPosition(at);
     auto* t = g->AddComponent<WorldText>();
     (*t)->height = height;
     (*t)->outline = {0, 0, 0, 0.8f};
@@ -34,8 +34,8 @@ WorldText* 文字(GameObject& parent, const char* name, Vec3 at, float height) {
 // A crown with the leader-health bar under it; the bar's scale and position come from 王血变.
 GameObject* 皇冠(GameObject& parent, const char* name, Vec3 at, GameObject*& bar) {
     GameObject* crown = parent.AddChild(name);
-    crown->localPosition = at;
-    crown->localScale = {0.15f, 0.15f, 1};
+    crown->SetLocalPosition(at);
+    crown->SetLocalScale({0.15f, 0.15f, 1});
     auto* s = crown->AddComponent<SpriteRenderer>();
     (*s)->shape = gfx::Shape::Polygon;
     (*s)->polygon = {{-1, -0.6f}, {1, -0.6f}, {1.2f, 0.8f}, {0, 0.1f}, {-1.2f, 0.8f}};
@@ -108,9 +108,9 @@ void 建城(GameObject& go) {
     // Old style: a plate in the owner's colour framed in its second colour, the wall bar at its side. The
     // plate is scaled as a unit square (the bar's placement counts in plate widths); the texts are not.
     c->城底 = go.AddChild("城底");
-    c->城底->localPosition = {0, -0.75f, 0};
+    c->城底->SetLocalPosition({0, -0.75f, 0});
     GameObject* 板 = c->城底->AddChild("底板");
-    板->localScale = {1.0f, 0.5f, 1};
+    板->SetLocalScale({1.0f, 0.5f, 1});
     c->框色old = 精灵(*板, "框色old", gfx::Shape::Rect, {1.08f, 1.12f}, {1, 1, 1, 1}, kOrder标 - 1);
     c->底色old = 精灵(*板, "底色old", gfx::Shape::Rect, {1, 1}, {1, 1, 1, 1}, kOrder标);
     城防框(*板, "城防框old", {0.55f, 0, 0}, {1, 1}, {1, 1}, c->城防条old);

@@ -84,13 +84,13 @@ GameObject* 线段(const char* path, GameObject* parent, Vec3 pos0, Vec3 pos, Ve
     }
     if (!line) return nullptr;
     line->SetPosition((pos0 + pos) * 0.5f);
-    line->localRotation = 朝向角(pos0, pos);
+    line->SetLocalRotation(朝向角(pos0, pos));
     SpriteRenderer* s = line->GetComponent<SpriteRenderer>();
     if (!s) {
         // No art registered for the line: a plain bar at a tenth of the sprite's units.
         s = line->AddComponent<SpriteRenderer>();
         (*s)->shape = gfx::Shape::Rect;
-        line->localScale = {0.1f, 0.1f, 1};
+        line->SetLocalScale({0.1f, 0.1f, 1});
     }
     (*s)->size = size;
     if (color) (*s)->color = *color;

@@ -10,7 +10,7 @@ namespace fh {
 inline SpriteRenderer* 精灵(GameObject& parent, const char* name, gfx::Shape shape, Vec2 size, Color base,
                             int order, Vec3 at = {}) {
     GameObject* g = parent.AddChild(name);
-    g->localPosition = at;
+    g->SetLocalPosition(at);
     auto* s = g->AddComponent<SpriteRenderer>();
     (*s)->shape = shape;
     (*s)->size = size;

@@ -60,7 +60,9 @@ WorldText* 子文字(GameObject* g) {
 void 漂浮::Update(float dt) {
     t += dt;
     GameObject& g = gameObject();
-    g.localPosition.y += 速度 * dt;
+    Vec3 p = g.localPosition();
+    p.y += 速度 * dt;
+    g.SetLocalPosition(p);
     const float a = std::clamp(1 - t / std::max(life, 0.01f), 0.f, 1.f);
     // Full strength for the first half of the life, then fading out.
     const float alpha = std::min(1.f, 2 * a);
@@ -86,7 +88,7 @@ void 注册漂浮模板() {
         加文字(g, 0.4f, {1, 0.3f, 0.2f, 1}, 描边)->r.text = "暴击";
         g.AddComponent<漂浮>();
         GameObject* n = GameObject::Create("系数", &g);
-        n->localPosition = {0, -0.5f, 0};
+        n->SetLocalPosition({0, -0.5f, 0});
         加文字(*n, 0.8f, {1, 0.45f, 0.15f, 1}, 描边);
     });
     // The skill words drawn large in the brush colours they stand for.
@@ -149,7 +151,7 @@ void 全局::漂浮地形伤(const std::string& s, Vec3 point, Color color, floa
         (*t)->text = s;
         (*t)->color = color;
     }
-    g->localScale = g->localScale * 0.7f;
+    g->SetLocalScale(g->localScale() * 0.7f);
 }
 
 }  // namespace fh

@@ -42,7 +42,7 @@ void 条(GameObject& g, Color color, int order) {
     (*s)->shape = gfx::Shape::Rect;
     (*s)->color = color;
     (*s)->sortingOrder = order;
-    g.localScale = {0.1f, 0.1f, 1};
+    g.SetLocalScale({0.1f, 0.1f, 1});
 }
 
 }  // namespace

@@ -26,14 +26,14 @@ void 暂停::Update(float dt) {
 }
 
 void 涨缩::Start() {
-    v = gameObject().localScale;
+    v = gameObject().localScale();
 }
 
 void 涨缩::Update(float dt) {
     t += dt;
     const float k = min + (max - min) * (1 - std::cos(2 * std::numbers::pi_v<float> * t / 周期)) / 2;
     // Depth keeps its own scale: a zero there would make the object's inverse transform divide by 0.
-    gameObject().localScale = {k * v.x, k * v.y, v.z};
+    gameObject().SetLocalScale({k * v.x, k * v.y, v.z});
     if (t > maxT) Destroy(&gameObject());
 }
 

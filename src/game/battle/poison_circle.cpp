@@ -171,7 +171,7 @@ void 毒圈::设圈(Vec2 c, float s, bool 显示) {
 void 毒圈::同步圈() {
     if (!圈_) return;
     圈_->SetPosition({中心_.x, 中心_.y, 0});
-    圈_->localScale = {大小_, 大小_, 1};
+    圈_->SetLocalScale({大小_, 大小_, 1});
     if (圈_->activeSelf() != 显示_) 圈_->SetActive(显示_);
 }
 

@@ -518,7 +518,7 @@ std::vector<gfx::Vertex> 地形网格(int kind, std::span<const Vec2> poly, uint
         const 轮廓 o{poly};
         Vec2 at{left + h * 0.8f, top - h * 0.8f};
         if (!o.含(at, 0)) at = {0, std::max(top - h * 0.8f, 0.f)};
-        label->localPosition = {at.x, at.y, 0};
+        label->SetLocalPosition({at.x, at.y, 0});
         WorldText* t = label->AddComponent<WorldText>();
         (*t)->text = std::string(文字::地形[size_t(kind)]);
         (*t)->height = h;

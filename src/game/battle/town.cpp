@@ -190,13 +190,13 @@ GameObject* RandomCityGenerator2D_Fixed::CreateHouseVisual(Vec2 position, float 
         }};
         (*s)->color = k色[static_cast<size_t>(rng().Range(0, 4))];
     }
-    g->localScale = {width, height, 1};
+    g->SetLocalScale({width, height, 1});
     if (rng().Value() > 0.7f) {
         const int quarter = rng().Range(0, 4);
-        g->localRotation = 90.f * static_cast<float>(quarter);
+        g->SetLocalRotation(90.f * static_cast<float>(quarter));
         // A quarter turn would swap the house's footprint and lay it over the road or its neighbour: the
         // picture turns, the footprint stays the checked rectangle.
-        if (quarter % 2 == 1) g->localScale = {height, width, 1};
+        if (quarter % 2 == 1) g->SetLocalScale({height, width, 1});
     }
     visualHouses.emplace_back(g);
     occupiedAreas.push_back({position.x - width / 2, position.y - height / 2, width, height});
@@ -243,7 +243,7 @@ GameObject* RandomCityGenerator2D_Fixed::CreateRoadArea(Vec2 center, Vec2 size) 
     (*s)->image = houseSprite;
     (*s)->color = {0.5f, 0.5f, 0.5f, 1};
     (*s)->sortingOrder = kRoadAreaOrder;
-    g->localScale = {size.x, size.y, 1};
+    g->SetLocalScale({size.x, size.y, 1});
     roadObjects.emplace_back(g);
     return g;
 }

@@ -34,11 +34,11 @@ void 兵::兵变化() {
     const int base = std::max(S->兵力 / 100 + 40, 1);
     const double s = S->兵力 <= 9999 ? std::pow(base, 0.3) * 0.12 : std::pow(base, 0.15) * 0.25;
     const float k = static_cast<float>(0.5 * s);
-    gameObject().localScale = {k, k, k};
+    gameObject().SetLocalScale({k, k, k});
 
     if (animator) {
         const bool left = 目标 && 目标->position().x < position().x;
-        animator->gameObject().localScale = {left ? -1.f : 1.f, 1, 1};
+        animator->gameObject().SetLocalScale({left ? -1.f : 1.f, 1, 1});
     }
 
     const 国* row = 全局::O ? 全局::O->G(S->所属) : nullptr;
@@ -99,7 +99,7 @@ void 兵::Update(float dt) {
 
     S->life -= dt;
     S->地形状态t += dt;
-    gameObject().localRotation = 0;
+    gameObject().SetLocalRotation(0);
 
     if (S->life < 0) {
         HurtXby(Tool::SaturateToInt(9 * static_cast<int64_t>(S->兵力) / 10 - 100), nullptr, 2);
@@ -239,8 +239,8 @@ void 兵::王血变() {
     国x* g = 势力(S->所属);
     if (!王血 || !g) return;
     const float w = static_cast<float>(g->王血) * 1.4f / static_cast<float>(std::max(g->王血max, 1));
-    王血->localScale = {w, 0.8f, 0};
-    王血->localPosition = {w - 1.42f, -1.03f, 0};
+    王血->SetLocalScale({w, 0.8f, 0});
+    王血->SetLocalPosition({w - 1.42f, -1.03f, 0});
 }
 
 void 兵::撤退() {
@@ -262,7 +262,7 @@ bool 兵::is同盟(int id) const {
 void 兵::Face(Vec3 v, float e) {
     const Vec3 p = position();
     const float deg = std::atan2(v.y - p.y, v.x - p.x) * 180.f / 3.14159265358979f;
-    gameObject().localRotation = deg - e - 90;
+    gameObject().SetLocalRotation(deg - e - 90);
 }
 
 }  // namespace fh

@@ -71,15 +71,15 @@ void 兵::建模() {
     (*animator)->sortingOrder = kOrder + 3;
 
     GameObject* label = go.AddChild("显示");
-    label->localPosition = {0, -1.35f, 0};
+    label->SetLocalPosition({0, -1.35f, 0});
     显示 = label->AddComponent<WorldText>();
     (*显示)->height = 0.9f;
     (*显示)->outline = {0, 0, 0, 0.8f};
     (*显示)->sortingOrder = kOrder + 4;
 
     皇冠 = go.AddChild("皇冠");
-    皇冠->localPosition = {0, 1.5f, 0};
-    皇冠->localScale = {0.4f, 0.4f, 1};
+    皇冠->SetLocalPosition({0, 1.5f, 0});
+    皇冠->SetLocalScale({0.4f, 0.4f, 1});
     auto* crown = 皇冠->AddComponent<SpriteRenderer>();
     (*crown)->shape = gfx::Shape::Polygon;
     (*crown)->polygon = {{-1, -0.6f}, {1, -0.6f}, {1.2f, 0.8f}, {0, 0.1f}, {-1.2f, 0.8f}};

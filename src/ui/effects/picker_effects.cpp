@@ -134,7 +134,7 @@ void ForceFieldObj::Update(float dt) {
     const 力场步 step =
         力场(gameObject().position(), c, gravitationPos, forceRadius, repulsion, targetAttractive, speed, dt);
     gameObject().SetPosition(step.position);
-    if (useScale) gameObject().localScale = {step.scale, step.scale, step.scale};
+    if (useScale) gameObject().SetLocalScale({step.scale, step.scale, step.scale});
 }
 
 void ForceFieldObj3D::Start() {
@@ -148,7 +148,7 @@ void ForceFieldObj3D::Update(float dt) {
     const 力场步 step = 力场(gameObject().position(), other->position(), gravitationPos, forceRadius,
                              repulsion, targetAttractive, speed, dt);
     gameObject().SetPosition(step.position);
-    gameObject().localScale = {step.scale, step.scale, step.scale};
+    gameObject().SetLocalScale({step.scale, step.scale, step.scale});
 }
 
 }  // namespace fh::ui

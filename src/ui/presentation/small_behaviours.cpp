@@ -109,13 +109,13 @@ void 大小调整::Update(float) {
     if (Widget* w = ui())
         w->set_scale(Vec2{x, y});
     else
-        gameObject().localScale = {x, y, 1};
+        gameObject().SetLocalScale({x, y, 1});
 }
 
 // ---------------------------------------------------------------- 旋转
 
 void 旋转::Update(float dt) {
-    gameObject().localRotation += speed * dt;
+    gameObject().SetLocalRotation(gameObject().localRotation() + speed * dt);
 }
 
 // ---------------------------------------------------------------- 自动关闭

@@ -298,19 +298,19 @@ TEST_F(SceneTest, IdsIncreaseInCreationOrder) {
 
 TEST_F(SceneTest, WorldTransformFollowsTheParent) {
     GameObject* p = GameObject::Create("p");
-    p->localPosition = {10, 0, 0};
-    p->localScale = {2, 2, 1};
-    p->localRotation = 90;
+    p->SetLocalPosition({10, 0, 0});
+    p->SetLocalScale({2, 2, 1});
+    p->SetLocalRotation(90);
     GameObject* c = p->AddChild("c");
-    c->localPosition = {1, 0, 0};
+    c->SetLocalPosition({1, 0, 0});
     const Vec3 w = c->position();
     EXPECT_NEAR(w.x, 10, 1e-5);
     EXPECT_NEAR(w.y, 2, 1e-5);
     c->SetPosition({4, -6, 0});
     EXPECT_NEAR(c->position().x, 4, 1e-5);
     EXPECT_NEAR(c->position().y, -6, 1e-5);
-    EXPECT_NEAR(c->localPosition.x, -3, 1e-5);
-    EXPECT_NEAR(c->localPosition.y, 3, 1e-5);
+    EXPECT_NEAR(c->localPosition().x, -3, 1e-5);
+    EXPECT_NEAR(c->localPosition().y, 3, 1e-5);
     EXPECT_FLOAT_EQ(c->rotation(), 90);
     EXPECT_FLOAT_EQ(c->lossyScale().x, 2);
 }
@@ -322,11 +322,11 @@ TEST_F(SceneTest, SetParentRefusesCyclesAndKeepsLocalState) {
     EXPECT_FALSE(a->SetParent(a));
     EXPECT_FALSE(scene.root().SetParent(a));
     GameObject* c = GameObject::Create("c");
-    b->localPosition = {1, 2, 0};
+    b->SetLocalPosition({1, 2, 0});
     EXPECT_TRUE(b->SetParent(c));
     EXPECT_EQ(b->parent(), c);
     EXPECT_EQ(a->childCount(), 0u);
-    EXPECT_EQ(b->localPosition, (Vec3{1, 2, 0}));
+    EXPECT_EQ(b->localPosition(), (Vec3{1, 2, 0}));
 }
 
 // Builds children and a component whose Awake looks for them.

@@ -2,7 +2,10 @@
 // with unit scales (which the walk skips), other scales, a zero scale and rotations.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/scene.h"
@@ -21,15 +24,15 @@ float Div(float a, float b) {
 }
 
 Vec3 RefTransform(const GameObject& g, Vec3 p) {
-    const Vec3 s = g.localScale;
-    const Vec3 in = g.localPosition + Rot({p.x * s.x, p.y * s.y, p.z * s.z}, g.localRotation);
+    const Vec3 s = g.localScale();
+    const Vec3 in = g.localPosition() + Rot({p.x * s.x, p.y * s.y, p.z * s.z}, g.localRotation());
     return g.parent() ? RefTransform(*g.parent(), in) : in;
 }
 
 Vec3 RefInverse(const GameObject& g, Vec3 w) {
     const Vec3 in = g.parent() ? RefInverse(*g.parent(), w) : w;
-    const Vec3 r = Rot(in - g.localPosition, -g.localRotation);
-    return {Div(r.x, g.localScale.x), Div(r.y, g.localScale.y), Div(r.z, g.localScale.z)};
+    const Vec3 r = Rot(in - g.localPosition(), -g.localRotation());
+    return {Div(r.x, g.localScale().x), Div(r.y, g.localScale().y), Div(r.z, g.localScale().z)};
 }
 
 class SceneTransformChain : public ::testing::TestWithParam<int> {};
@@ -39,18 +42,79 @@ TEST_P(SceneTransformChain, WalkMatchesTheRecursion) {
     GameObject* g = nullptr;
     for (int i = 0; i < GetParam(); ++i) {
         g = GameObject::Create("link", g);
-        g->localPosition = {0.5f * static_cast<float>(i % 5) - 1, 0.25f * static_cast<float>(i % 3), 0.1f};
-        if (i % 4 == 1) g->localScale = {1.5f, 0.75f, 1};
-        if (i % 13 == 7) g->localScale = {0, 2, 1};
-        if (i % 3 == 2) g->localRotation = 17.f * static_cast<float>(i);
+        g->SetLocalPosition({0.5f * static_cast<float>(i % 5) - 1, 0.25f * static_cast<float>(i % 3), 0.1f});
+        if (i % 4 == 1) g->SetLocalScale({1.5f, 0.75f, 1});
+        if (i % 13 == 7) g->SetLocalScale({0, 2, 1});
+        if (i % 3 == 2) g->SetLocalRotation(17.f * static_cast<float>(i));
     }
     for (Vec3 p : {Vec3{0, 0, 0}, Vec3{1.25f, -3.5f, 2}, Vec3{-7, 0.125f, -1}}) {
         EXPECT_EQ(g->TransformPoint(p), RefTransform(*g, p));
         EXPECT_EQ(g->InverseTransformPoint(p), RefInverse(*g, p));
     }
-    g->localPosition = {2, 3, 0};
+    g->SetLocalPosition({2, 3, 0});
     ASSERT_NE(g->parent(), nullptr);  // the scene root at the least
-    EXPECT_EQ(g->position(), RefTransform(*g->parent(), g->localPosition));
+    EXPECT_EQ(g->position(), RefTransform(*g->parent(), g->localPosition()));
+}
+
+float RefRotation(const GameObject& g) {
+    return g.localRotation() + (g.parent() ? RefRotation(*g.parent()) : 0.f);
+}
+
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+
+// The world pose is kept between reads: every change above an object, read or not since, must reach it.
+TEST(SceneTransformCache, ChangesAboveReachEveryDescendant) {
+    Scene scene;
+    GameObject* table = GameObject::Create("table");  // plain, as the troop and city tables are
+    GameObject* a = GameObject::Create("a", table);
+    GameObject* b = GameObject::Create("b", a);
+    GameObject* c = GameObject::Create("c", b);
+    GameObject* other = GameObject::Create("other");
+    other->SetLocalPosition({-4, 1, 0});
+    other->SetLocalRotation(30);
+    a->SetLocalPosition({-0.f, 2.5f, 0});  // -0 comes out +0 under a plain parent
+    b->SetLocalPosition({1, -1, 0});
+    c->SetLocalPosition({0.25f, 0.5f, 0});
+    auto check = [&](const char* step) {
+        for (GameObject* g : {table, a, b, c}) {
+            EXPECT_TRUE(SameBits(g->position(), RefTransform(*g->parent(), g->localPosition())))
+                << step << " " << g->name;
+            EXPECT_EQ(std::bit_cast<uint32_t>(g->rotation()), std::bit_cast<uint32_t>(RefRotation(*g)))
+                << step << " " << g->name;
+            EXPECT_TRUE(SameBits(g->TransformPoint({1, 2, 3}), RefTransform(*g, {1, 2, 3}))) << step;
+        }
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Step> steps{
+        {"start", [] {}},
+        {"table moved", [&] { table->SetLocalPosition({3, 0, 0}); }},
+        {"table plain again", [&] { table->SetLocalPosition({0, 0, 0}); }},
+        {"table scaled", [&] { table->SetLocalScale({2, 0.5f, 1}); }},
+        {"table unit scale", [&] { table->SetLocalScale({1, 1, 1}); }},
+        {"a turned", [&] { a->SetLocalRotation(45); }},
+        {"a same turn", [&] { a->SetLocalRotation(45); }},
+        {"b moved", [&] { b->SetLocalPosition({-2, 0.75f, 0}); }},
+        {"b under other", [&] { b->SetParent(other); }},
+        {"other moved", [&] { other->SetLocalPosition({5, 5, 0}); }},
+        {"b back", [&] { b->SetParent(a); }},
+        {"world set", [&] { c->SetPosition({7, -3, 0}); }},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        check(s.what);
+    }
+    // Read only the deepest, change the top twice, read again: the middle levels were never read.
+    c->position();
+    table->SetLocalRotation(10);
+    table->SetLocalRotation(20);
+    check("unread middle");
 }
 
 // Chains shorter and longer than the walk's small array.

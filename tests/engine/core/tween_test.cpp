@@ -273,7 +273,7 @@ TEST_F(TweenTest, ColourAlphaPositionAndScale) {
     scene.Frame(0.25f);
     scene.Frame(0.25f);
     EXPECT_FLOAT_EQ(g->position().x, 2);
-    EXPECT_FLOAT_EQ(g->localScale.y, 2);
+    EXPECT_FLOAT_EQ(g->localScale().y, 2);
     EXPECT_FLOAT_EQ(col.r, 0.5f);
     EXPECT_FLOAT_EQ(col.b, 0.5f);
     EXPECT_FLOAT_EQ(faded.a, 0.5f);

@@ -215,9 +215,9 @@ TEST(Particles, AChildDestroyedFirstLeavesItsParent) {
 TEST(RendererComponents, FollowTheirObjectAndItsActiveState) {
     Scene scene;
     GameObject* parent = GameObject::Create("城");
-    parent->localPosition = {3, 4, 0};
+    parent->SetLocalPosition({3, 4, 0});
     GameObject* child = parent->AddChild("城体");
-    child->localPosition = {1, 0, 0};
+    child->SetLocalPosition({1, 0, 0});
     auto* sprite = child->AddComponent<SpriteRenderer>();
     sprite->r.size = {0.5f, 0.5f};
     RenderWorld& world = CurrentRenderWorld();
@@ -263,7 +263,7 @@ TEST(RendererComponents, ParticlesPauseTheirChildObjectsToo) {
 TEST(OrthoCamera, ConvertsFromItsObjectsPosition) {
     Scene scene;
     GameObject* camObj = GameObject::Create("Main Camera");
-    camObj->localPosition = {5, 6, -10};
+    camObj->SetLocalPosition({5, 6, -10});
     auto* cam = camObj->AddComponent<OrthoCamera>();
     cam->orthographicSize = 6;
     cam->SetViewport(1280, 720);
@@ -271,7 +271,7 @@ TEST(OrthoCamera, ConvertsFromItsObjectsPosition) {
     Vec3 w = cam->ScreenToWorldPoint({640, 360, 0});
     EXPECT_FLOAT_EQ(w.x, 5);
     EXPECT_FLOAT_EQ(w.y, 6);
-    camObj->localPosition = {-1, 0, -10};
+    camObj->SetLocalPosition({-1, 0, -10});
     EXPECT_FLOAT_EQ(cam->ScreenToWorldPoint({640, 360, 0}).x, -1);
     Vec3 s = cam->WorldToScreenPoint({-1 + 6, 0, 0});
     EXPECT_NEAR(s.x, 640 + 360, 1e-3f);

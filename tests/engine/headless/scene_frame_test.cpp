@@ -18,8 +18,10 @@ class Pan : public Component {
     void Update(float) override {
         Vec3 now = cam->ScreenToWorldPoint(input->mousePosition());
         if (input->GetMouseButton(0) && !input->GetMouseButtonDown(0)) {
-            cam->gameObject().localPosition.x += last_.x - now.x;
-            cam->gameObject().localPosition.y += last_.y - now.y;
+            Vec3 p = cam->gameObject().localPosition();
+            p.x += last_.x - now.x;
+            p.y += last_.y - now.y;
+            cam->gameObject().SetLocalPosition(p);
             now = cam->ScreenToWorldPoint(input->mousePosition());
         }
         last_ = now;
@@ -47,7 +49,7 @@ TEST(SceneFrame, DragPansTheCameraAndTheFrameFollows) {
     Time::Reset();
     Scene scene;
     GameObject* camObj = GameObject::Create("Main Camera");
-    camObj->localPosition = {0, 0, -10};
+    camObj->SetLocalPosition({0, 0, -10});
     auto* cam = camObj->AddComponent<OrthoCamera>();
     cam->orthographicSize = 5;  // 20 px a world unit
     GameObject* marker = GameObject::Create("城");
@@ -73,8 +75,8 @@ TEST(SceneFrame, DragPansTheCameraAndTheFrameFollows) {
     // The map moved with the pointer: 60 px right and 40 px up.
     EXPECT_NEAR(after.x, 220, 1.5f);
     EXPECT_NEAR(after.y, 60, 1.5f);
-    EXPECT_NEAR(camObj->localPosition.x, -3, 0.01f);
-    EXPECT_NEAR(camObj->localPosition.y, -2, 0.01f);
+    EXPECT_NEAR(camObj->localPosition().x, -3, 0.01f);
+    EXPECT_NEAR(camObj->localPosition().y, -2, 0.01f);
     // Hiding the marker's object hides its sprite in the next frame.
     marker->SetActive(false);
     runner.Step(frame);

@@ -267,14 +267,14 @@ TEST_F(CityTest, CrownOnTheCapitalWithTheLeadersHealth) {
     G(2).王血max = 0;
     c->变();
     EXPECT_TRUE(c->皇冠->activeSelf());
-    EXPECT_EQ(c->王血->localScale, (Vec3{0, 0, 0}));
+    EXPECT_EQ(c->王血->localScale(), (Vec3{0, 0, 0}));
     G(2).王血max = 100;
     G(2).王血 = 50;
     c->王血变();
-    EXPECT_FLOAT_EQ(c->王血->localScale.x, 0.7f);
-    EXPECT_FLOAT_EQ(c->王血->localScale.y, 0.8f);
-    EXPECT_FLOAT_EQ(c->王血->localPosition.x, 0.7f - 1.42f);
-    EXPECT_FLOAT_EQ(c->王血->localPosition.y, -1.03f);
+    EXPECT_FLOAT_EQ(c->王血->localScale().x, 0.7f);
+    EXPECT_FLOAT_EQ(c->王血->localScale().y, 0.8f);
+    EXPECT_FLOAT_EQ(c->王血->localPosition().x, 0.7f - 1.42f);
+    EXPECT_FLOAT_EQ(c->王血->localPosition().y, -1.03f);
     G(2).都城 = -1;
     c->变();
     EXPECT_FALSE(c->皇冠->activeSelf());
@@ -301,13 +301,13 @@ TEST_F(CityTest, WallBars) {
     GameObject* frame = c->城防条->parent();
     EXPECT_TRUE(frame->activeSelf());
     EXPECT_FALSE(c->城防条old->parent()->activeSelf());
-    EXPECT_FLOAT_EQ(frame->localScale.y, 0.1f);
-    EXPECT_FLOAT_EQ(c->城防条->localScale.x, 1.875f);
-    EXPECT_FLOAT_EQ(c->城防条->localPosition.x, 1.64f - 3.28f);
+    EXPECT_FLOAT_EQ(frame->localScale().y, 0.1f);
+    EXPECT_FLOAT_EQ(c->城防条->localScale().x, 1.875f);
+    EXPECT_FLOAT_EQ(c->城防条->localPosition().x, 1.64f - 3.28f);
 
     c->S->最大城防 = 100000;
     c->显示城防();
-    EXPECT_FLOAT_EQ(frame->localScale.y, 0.3f);
+    EXPECT_FLOAT_EQ(frame->localScale().y, 0.3f);
 
     o->set->oldUI = true;
     c->S->最大城防 = 2000;
@@ -316,10 +316,10 @@ TEST_F(CityTest, WallBars) {
     GameObject* old = c->城防条old->parent();
     EXPECT_TRUE(old->activeSelf());
     EXPECT_FALSE(frame->activeSelf());
-    EXPECT_FLOAT_EQ(old->localScale.x, 0.05f);
-    EXPECT_FLOAT_EQ(old->localPosition.x, 0.525f);
-    EXPECT_FLOAT_EQ(c->城防条old->localScale.y, 0.25f);
-    EXPECT_FLOAT_EQ(c->城防条old->localPosition.y, -0.375f);
+    EXPECT_FLOAT_EQ(old->localScale().x, 0.05f);
+    EXPECT_FLOAT_EQ(old->localPosition().x, 0.525f);
+    EXPECT_FLOAT_EQ(c->城防条old->localScale().y, 0.25f);
+    EXPECT_FLOAT_EQ(c->城防条old->localPosition().y, -0.375f);
 }
 
 // ---- Model ----
@@ -444,7 +444,7 @@ TEST_F(CityTest, EffectTemplateIsPlacedAndScaled) {
     c->Add特效("雷霆", 4, 7.2f);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->parent(), o->特效);
-    EXPECT_FLOAT_EQ(made->localScale.x, 2);
+    EXPECT_FLOAT_EQ(made->localScale().x, 2);
     EXPECT_FLOAT_EQ(made->position().y, 3 + 16);
     c->Add特效("无此特效", 4, 1);  // an unknown effect is skipped
     Templates::Unregister("Skill/雷霆");

@@ -281,7 +281,7 @@ TEST_F(CommandsTest, RouteLinePointsAlongTheRouteInTheOwnersColour) {
         o->画线壳(a, b, true);
         const GameObject& line = *a->lines.back();
         EXPECT_EQ(line.parent(), a->兵线容器);
-        EXPECT_NEAR(line.localRotation, k.angle, 1e-3f) << k.to.x << "," << k.to.y;
+        EXPECT_NEAR(line.localRotation(), k.angle, 1e-3f) << k.to.x << "," << k.to.y;
         const auto* s = line.GetComponent<SpriteRenderer>();
         EXPECT_NEAR((*s)->size.x, 5, 1e-6f);
         EXPECT_NEAR((*s)->size.y, 60, 1e-3f);

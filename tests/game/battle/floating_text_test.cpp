@@ -95,7 +95,7 @@ TEST_F(FloatingTextTest, EachVariantUsesItsTemplateAndPutsTheTextWhereItBelongs)
         EXPECT_EQ(g->name, c.name) << c.what;
         EXPECT_NEAR(g->position().x, 1, 1e-5f) << c.what;
         EXPECT_NEAR(g->position().y, 3.2f, 1e-5f) << c.what;  // moved up by y
-        EXPECT_FLOAT_EQ(g->localScale.x, c.scale) << c.what;
+        EXPECT_FLOAT_EQ(g->localScale().x, c.scale) << c.what;
         WorldText* t = 文字(g, c.child);
         ASSERT_NE(t, nullptr) << c.what;
         EXPECT_EQ(t->r.text, c.text) << c.what;

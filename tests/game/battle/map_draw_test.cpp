@@ -36,7 +36,7 @@ TEST_F(MapDrawTest, EveryRoadIsDrawnOnceAlongItsTwoCities) {
             SpriteRenderer* s = line->GetComponent<SpriteRenderer>();
             ASSERT_NE(s, nullptr);
             EXPECT_LT((*s)->sortingOrder, 0);  // under the cities
-            EXPECT_FLOAT_EQ(line->localScale.x, 0.1f);
+            EXPECT_FLOAT_EQ(line->localScale().x, 0.1f);
         }
     }
     EXPECT_GT(pairs, 0u);

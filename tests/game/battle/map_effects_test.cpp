@@ -61,21 +61,21 @@ TEST_F(MapEffects, WithoutParticlesItOnlyCountsItsLife) {
 
 TEST_F(MapEffects, PulsesFiveTimesAndGoesAfterFiveSeconds) {
     GameObject* g = GameObject::Create("脉");
-    g->localScale = {2, 4, 1};
+    g->SetLocalScale({2, 4, 1});
     ComponentRef<涨缩> ref(g->AddComponent<涨缩>());
     Frames(5);  // half a period
-    EXPECT_NEAR(g->localScale.x, 2 * 1.25f, 1e-4);
-    EXPECT_NEAR(g->localScale.y, 4 * 1.25f, 1e-4);
-    EXPECT_EQ(g->localScale.z, 1);  // depth stays, so the object's transform can be inverted
+    EXPECT_NEAR(g->localScale().x, 2 * 1.25f, 1e-4);
+    EXPECT_NEAR(g->localScale().y, 4 * 1.25f, 1e-4);
+    EXPECT_EQ(g->localScale().z, 1);  // depth stays, so the object's transform can be inverted
     Frames(5);                      // a whole period
-    EXPECT_NEAR(g->localScale.x, 2 * 0.8f, 1e-3);
+    EXPECT_NEAR(g->localScale().x, 2 * 0.8f, 1e-3);
     float biggest = 0;
     int peaks = 0;
     for (int i = 0; i < 40 && ref.get(); ++i) {
         const float before = biggest;
         Frames(1);
         if (!ref.get()) break;
-        biggest = g->localScale.x;
+        biggest = g->localScale().x;
         if (std::abs(biggest - 2 * 1.25f) < 1e-3 && before != biggest) ++peaks;
     }
     EXPECT_EQ(peaks, 4);  // the first peak came before the loop
@@ -90,7 +90,7 @@ TEST_F(MapEffects, APulseStandsStillWhileTheGameIsPaused) {
     Time::timeScale = 0;
     Frames(100);
     ASSERT_TRUE(ref.get());
-    EXPECT_NEAR(g->localScale.x, 1.25f, 1e-4);
+    EXPECT_NEAR(g->localScale().x, 1.25f, 1e-4);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(PoisonCircle, ResetFitsTheActiveCitiesAndShrinksAtItsPeriod) {
     p.每帧(1.f);
     EXPECT_NEAR(p.大小(), 55.6f, 1e-4);
     ASSERT_NE(p.圈(), nullptr);
-    EXPECT_NEAR(p.圈()->localScale.x, 55.6f, 1e-4);
+    EXPECT_NEAR(p.圈()->localScale().x, 55.6f, 1e-4);
 }
 
 TEST_F(PoisonCircle, TheCentreDriftsByTheStepAndLandsOnTheTarget) {

@@ -186,7 +186,7 @@ TEST_F(RoadsTest, DrawingEachPairOnce) {
     ASSERT_EQ(a->道路容器->children().size(), 1u);
     const GameObject& road = *a->道路容器->children()[0];
     EXPECT_NEAR(road.position().y, 3, 1e-5f);
-    EXPECT_NEAR(road.localRotation, 0, 1e-4f);
+    EXPECT_NEAR(road.localRotation(), 0, 1e-4f);
     EXPECT_NEAR((*road.GetComponent<SpriteRenderer>())->size.y, 60, 1e-3f);
     b->邻城画路(true);
     a->邻城画路(true);

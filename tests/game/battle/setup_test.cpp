@@ -230,10 +230,10 @@ TEST(Setup, ChoosingAFactionSetsTheLeaderAndItsHealthOnlyWithAPreparedLeader) {
         const Ref<Person> mapLeader = G(o, 2).p;
         城* capital = 城::由id(G(o, 2).都城);
         ASSERT_TRUE(capital && capital->王血);
-        capital->王血->localScale = {9, 9, 9};  // redrawing the capital's health bar changes it
+        capital->王血->SetLocalScale({9, 9, 9});  // redrawing the capital's health bar changes it
         o.选择国家(2);
         EXPECT_EQ(G(o, 2).p, prepared ? own : mapLeader) << prepared;
-        EXPECT_EQ(capital->王血->localScale.x == 9, !prepared) << prepared;
+        EXPECT_EQ(capital->王血->localScale().x == 9, !prepared) << prepared;
     }
 }
 

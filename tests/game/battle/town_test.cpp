@@ -376,14 +376,14 @@ TEST_F(TownTest, RoadPiecesAreWhiteEdgesAroundAGreyBand) {
     GameObject* area = town->roadObjects[2].get();
     EXPECT_EQ(area->name, "RoadArea");
     EXPECT_EQ(area->position(), (Vec3{0, 4, -1.1f}));
-    EXPECT_EQ(area->localScale, (Vec3{20, 3, 1}));
+    EXPECT_EQ(area->localScale(), (Vec3{20, 3, 1}));
     SpriteRenderer* s = area->GetComponent<SpriteRenderer>();
     EXPECT_EQ((*s)->image, "模型/屋");
     EXPECT_EQ((*s)->color, (Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_LT((*s)->sortingOrder, -20) << "under the battle map";
     // A vertical road with its ends reversed still gets a band of positive size.
     town->CreateRoadBand(6, -6, -3, 2, false);
-    EXPECT_EQ(town->roadObjects.back()->localScale, (Vec3{2, 12, 1}));
+    EXPECT_EQ(town->roadObjects.back()->localScale(), (Vec3{2, 12, 1}));
     EXPECT_EQ(town->roadObjects.back()->position(), (Vec3{-3, 0, -1.1f}));
 }
 
@@ -426,12 +426,12 @@ TEST_P(TownHouseLook, AHouseIsColouredByWhatIsSet) {
                 EXPECT_NE(std::find(palette.begin(), palette.end(), c), palette.end());
                 break;
         }
-        const float turn = h->localRotation;
+        const float turn = h->localRotation();
         turns.insert(turn);
         EXPECT_EQ(std::fmod(turn, 90.f), 0);
         // The drawn footprint is the checked one, turned or not.
         const bool quarter = std::fmod(turn, 180.f) != 0;
-        EXPECT_EQ(h->localScale, quarter ? (Vec3{3, 2, 1}) : (Vec3{2, 3, 1}));
+        EXPECT_EQ(h->localScale(), quarter ? (Vec3{3, 2, 1}) : (Vec3{2, 3, 1}));
         EXPECT_EQ(h->position(), (Vec3{float(i), 1, 0}));
     }
     EXPECT_GT(turns.size(), 1u) << "some houses are turned";

@@ -35,8 +35,8 @@ TEST_F(TroopTest, SizeFollowsStrength) {
     for (const Case& c : cases) {
         兵* b = Troop(1, c.men, {x += 10, 0}, nullptr, nullptr);
         b->兵变化();
-        EXPECT_NEAR(b->gameObject().localScale.x, c.scale, 5e-4f) << c.men;
-        EXPECT_EQ(b->gameObject().localScale.x, b->gameObject().localScale.z);
+        EXPECT_NEAR(b->gameObject().localScale().x, c.scale, 5e-4f) << c.men;
+        EXPECT_EQ(b->gameObject().localScale().x, b->gameObject().localScale().z);
     }
 }
 
@@ -279,9 +279,9 @@ TEST_F(TroopTest, DrawnInTheOwnersColoursWithItsStrength) {
     EXPECT_EQ((*b->显示)->text, "1234");
     EXPECT_EQ((*b->animator)->banner, O->listG[2].color);
     // The target lies to the left: the figure is mirrored; turning back faces it right.
-    EXPECT_FLOAT_EQ(b->animator->gameObject().localScale.x, -1);
+    EXPECT_FLOAT_EQ(b->animator->gameObject().localScale().x, -1);
     b->撤退();
-    EXPECT_FLOAT_EQ(b->animator->gameObject().localScale.x, 1);
+    EXPECT_FLOAT_EQ(b->animator->gameObject().localScale().x, 1);
 
     // Another type draws another marker.
     兵* c = Troop(2, 10, {0, 5}, nullptr, nullptr, 4);
@@ -310,11 +310,11 @@ TEST_F(TroopTest, CrownAndLeaderHealthBar) {
     G(1).王血max = 100;
     b->王血变();
     EXPECT_TRUE(b->皇冠->activeSelf());
-    EXPECT_FLOAT_EQ(b->王血->localScale.x, 0.7f);
-    EXPECT_FLOAT_EQ(b->王血->localPosition.x, 0.7f - 1.42f);
+    EXPECT_FLOAT_EQ(b->王血->localScale().x, 0.7f);
+    EXPECT_FLOAT_EQ(b->王血->localPosition().x, 0.7f - 1.42f);
     G(1).王血max = 0;
     b->王血变();
-    EXPECT_FLOAT_EQ(b->王血->localScale.x, 70);
+    EXPECT_FLOAT_EQ(b->王血->localScale().x, 70);
 }
 
 TEST_F(TroopTest, WarningLineFollowsTheTroopWhileThePlayersCityIsTargeted) {

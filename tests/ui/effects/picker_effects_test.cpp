@@ -218,7 +218,7 @@ TEST(力场Test, TheScaleIsTheDistanceFromTheCentreOverTheRadius) {
 TEST_F(EffectsTest, AnObjectPushedWithNoPullNeverComesBack) {
     GameObject* centre = GameObject::Create("中心");
     GameObject* obj = GameObject::Create("物");
-    obj->localPosition = {1, 0, 0};
+    obj->SetLocalPosition({1, 0, 0});
     auto* f = obj->AddComponent<ForceFieldObj3D>();
     f->center = centre;
     f->repulsion = 3;
@@ -231,15 +231,15 @@ TEST_F(EffectsTest, AnObjectPushedWithNoPullNeverComesBack) {
         last = obj->position().x;
     }
     EXPECT_GE(last, 4.0f - 0.05f);  // out to the radius, where the push ends
-    EXPECT_NEAR(obj->localScale.x, std::min(last / 4, 1.0f), 1e-4);
+    EXPECT_NEAR(obj->localScale().x, std::min(last / 4, 1.0f), 1e-4);
     // With a pull it drifts home once the centre has gone away.
     f->targetAttractive = 20;
-    centre->localPosition = {100, 0, 0};
+    centre->SetLocalPosition({100, 0, 0});
     For(5);
     EXPECT_NEAR(obj->position().x, 1, 0.05f);
     // A radius of 0 switches it off.
     f->forceRadius = 0;
-    centre->localPosition = {1, 0, 0};
+    centre->SetLocalPosition({1, 0, 0});
     const Vec3 still = obj->position();
     For(1);
     EXPECT_EQ(obj->position(), still);

@@ -116,8 +116,8 @@ TEST_F(BehaviourTest, SizeFollowsTheCameraZoomWithinItsClamp) {
     for (Case c : {Case{3, 1}, Case{6, 1}, Case{9, 1.5f}, Case{12, 2}, Case{20, 2}}) {
         cam->orthographicSize = c.size;
         Frames(1);
-        EXPECT_FLOAT_EQ(obj->gameObject().localScale.x, 2 * c.factor) << c.size;
-        EXPECT_FLOAT_EQ(obj->gameObject().localScale.y, 3 * c.factor) << c.size;
+        EXPECT_FLOAT_EQ(obj->gameObject().localScale().x, 2 * c.factor) << c.size;
+        EXPECT_FLOAT_EQ(obj->gameObject().localScale().y, 3 * c.factor) << c.size;
         EXPECT_EQ(w.scale(), (Vec2{c.factor, c.factor})) << c.size;
     }
 }
@@ -127,13 +127,13 @@ TEST_F(BehaviourTest, SizeFollowsTheCameraZoomWithinItsClamp) {
 TEST_F(BehaviourTest, SpinsOnGameTimeOnly) {
     auto* r = GameObject::Create("转")->AddComponent<旋转>();
     Frames(10);
-    EXPECT_NEAR(r->gameObject().localRotation, 50, 1e-3);
+    EXPECT_NEAR(r->gameObject().localRotation(), 50, 1e-3);
     Time::timeScale = 0;
     Frames(10);
-    EXPECT_NEAR(r->gameObject().localRotation, 50, 1e-3);
+    EXPECT_NEAR(r->gameObject().localRotation(), 50, 1e-3);
     Time::timeScale = 2;
     Frames(1);
-    EXPECT_NEAR(r->gameObject().localRotation, 60, 1e-3);
+    EXPECT_NEAR(r->gameObject().localRotation(), 60, 1e-3);
 }
 
 // ---------------------------------------------------------------- 自动关闭

@@ -69,22 +69,15 @@ GameObject* TriggerWorld::ObjectAt(Vec2 p, LayerMask mask) const {
 
 // Inline into the step's loop: most colliders leave it at the first tests, and a call per collider
 // cost as much as those tests.
-inline void TriggerCollider::Sync(Parents& seen) {
+inline void TriggerCollider::Sync() {
     const GameObject& g = gameObject();
     const bool live = enabled && !g.destroyed() && g.activeInHierarchy();
     TriggerGrid& grid = world_->grid_;
     grid.SetEnabled(id_, live);
     if (!live) return;
-    // Under plain parents (the tables of troops and cities) the world pose is the local one plus +0,
-    // exactly what position() and rotation() give.
-    const GameObject* parent = g.parent();
-    bool plain = parent && parent == seen.plain;
-    if (parent && !plain && parent != seen.mixed) {
-        plain = parent->PlainChain();
-        (plain ? seen.plain : seen.mixed) = parent;
-    }
-    const Vec2 p = plain ? Vec2{g.localPosition.x + 0.f, g.localPosition.y + 0.f} : g.position().xy();
-    const float a = (plain ? g.localRotation + 0.f : g.rotation()) * kDegToRad;
+    // The object keeps its world pose until it or a parent moves.
+    const Vec2 p = g.position().xy();
+    const float a = g.rotation() * kDegToRad;
     if (p == pose_ && a == angle_) return;
     if (grid.SetPose(id_, p, a)) {
         pose_ = p;
@@ -93,8 +86,7 @@ inline void TriggerCollider::Sync(Parents& seen) {
 }
 
 void TriggerWorld::SyncTransforms() {
-    TriggerCollider::Parents seen;
-    for (TriggerCollider* c : colliders_) c->Sync(seen);
+    for (TriggerCollider* c : colliders_) c->Sync();
 }
 
 bool TriggerWorld::Deliverable(const TriggerCollider* c, ColliderId id) const {
@@ -176,8 +168,7 @@ ShapeResult TriggerCollider::AddPolygon(std::span<const Vec2> points) {
 
 void TriggerCollider::SetEnabled(bool on) {
     enabled = on;
-    Parents seen;
-    if (world_ && id_.valid()) Sync(seen);
+    if (world_ && id_.valid()) Sync();
 }
 
 bool TriggerCollider::SetLayer(int layer) {

@@ -75,14 +75,8 @@ class TriggerCollider : public Component {
 
   private:
     friend class TriggerWorld;
-    // Parents seen by one sync of every collider: nothing moves during it, so each parent's chain is
-    // tested once for most colliders.
-    struct Parents {
-        const GameObject* plain = nullptr;
-        const GameObject* mixed = nullptr;
-    };
     bool Ensure();
-    void Sync(Parents& seen);
+    void Sync();
     void Release();
 
     // What every sync reads first, next to the component's own flags.

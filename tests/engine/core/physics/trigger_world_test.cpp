@@ -145,9 +145,9 @@ TEST_F(TriggerWorldTest, PausedGameStepsNoContacts) {
 TEST_F(TriggerWorldTest, CollidersFollowTheObjectsTransform) {
     GameObject* base = GameObject::Create("base");
     base->SetPosition(Vec3{10, 0});
-    base->localRotation = 90;
+    base->SetLocalRotation(90);
     GameObject* wall = GameObject::Create("wall", base);
-    wall->localPosition = Vec3{2, 0};  // world (10, 2) after the turn
+    wall->SetLocalPosition(Vec3{2, 0});  // world (10, 2) after the turn
     auto* c = wall->AddComponent<TriggerCollider>(0, Motion::Static);
     ASSERT_TRUE(c->AddBox({1, 0.1f}));  // long along local x, so along world y
     wall->AddComponent<Recorder>(&log);
