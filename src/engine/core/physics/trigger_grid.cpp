@@ -83,11 +83,13 @@ TriggerGrid::TriggerGrid(GridConfig config) : config_(config) {
     nx_ = std::max(1, static_cast<int>(cx));
     ny_ = std::max(1, static_cast<int>(cy));
     invCell_ = 1.0f / config.cellSize;
+    lastX_ = static_cast<float>(nx_ - 1);
+    lastY_ = static_cast<float>(ny_ - 1);
     const size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
     staticStart_.assign(cells + 1, 0);
     staticCellLayers_.assign(cells, 0);
-    cellStamp_.assign(cells, 0);
-    cellRun_.assign(cells, 0);
+    movingCells_.Resize(cells);
+    movingUsedAt_.assign(cells, UINT32_MAX);
 }
 
 TriggerGrid::Collider* TriggerGrid::Get(ColliderId id) {
@@ -188,8 +190,6 @@ ShapeResult TriggerGrid::AddPiece(ColliderId id, bool circle, const b2CircleShap
     }
     hot_[piece].collider = id.slot;
     col->pieces.push_back(piece);
-    if (col->motion == Motion::Moving)
-        movingAll_.insert(std::lower_bound(movingAll_.begin(), movingAll_.end(), piece), piece);
     RefreshPieces(*col, id.slot);
     Touch(*col);
     return {};
@@ -197,6 +197,7 @@ ShapeResult TriggerGrid::AddPiece(ColliderId id, bool circle, const b2CircleShap
 
 void TriggerGrid::Place(uint32_t piece) {
     PieceHot& h = hot_[piece];
+    const CellRange old{h.x0, h.y0, h.x1, h.y1};
     const Collider& c = colliders_[h.collider];
     if (h.circle) {
         // From the hot copy: the shapes are large and far apart in memory.
@@ -211,6 +212,93 @@ void TriggerGrid::Place(uint32_t piece) {
     h.y0 = static_cast<int16_t>(CellY(h.aabb.lowerBound.y));
     h.x1 = static_cast<int16_t>(CellX(h.aabb.upperBound.x));
     h.y1 = static_cast<int16_t>(CellY(h.aabb.upperBound.y));
+    const bool listed = h.used && h.active && h.moving;
+    if (listed != h.listed ||
+        (listed && (h.x0 != old.x0 || h.y0 != old.y0 || h.x1 != old.x1 || h.y1 != old.y1)))
+        Relist(piece, h.listed, old);
+}
+
+uint32_t TriggerGrid::CellLists::Take(uint32_t size) {
+    std::vector<uint32_t>& free = free_[size];
+    if (!free.empty()) {
+        const uint32_t at = free.back();
+        free.pop_back();
+        return at;
+    }
+    const auto at = static_cast<uint32_t>(pool_.size());
+    pool_.resize(pool_.size() + Capacity(size));
+    return at;
+}
+
+uint32_t TriggerGrid::CellLists::Insert(size_t cell, uint32_t piece) {
+    Cell& c = cells_[cell];
+    if (c.size == 0) {
+        c.at = Take(1);
+        c.size = 1;
+    } else if (c.n == Capacity(c.size)) {
+        const uint32_t at = Take(c.size + 1);
+        std::copy_n(pool_.begin() + c.at, c.n, pool_.begin() + at);
+        free_[c.size].push_back(c.at);
+        c.at = at;
+        ++c.size;
+    }
+    uint32_t* first = pool_.data() + c.at;
+    uint32_t* last = first + c.n;
+    uint32_t* to = std::lower_bound(first, last, piece);
+    std::copy_backward(to, last, last + 1);
+    *to = piece;
+    return ++c.n;
+}
+
+uint32_t TriggerGrid::CellLists::Erase(size_t cell, uint32_t piece) {
+    Cell& c = cells_[cell];
+    uint32_t* first = pool_.data() + c.at;
+    uint32_t* last = first + c.n;
+    uint32_t* at = std::lower_bound(first, last, piece);
+    std::copy(at + 1, last, at);
+    if (--c.n == 0) {
+        free_[c.size].push_back(c.at);
+        c.size = 0;
+    }
+    return c.n;
+}
+
+void TriggerGrid::ListIn(int cell, uint32_t piece) {
+    if (movingCells_.Insert(static_cast<size_t>(cell), piece) == 1) {
+        movingUsedAt_[static_cast<size_t>(cell)] = static_cast<uint32_t>(movingUsed_.size());
+        movingUsed_.push_back(static_cast<uint32_t>(cell));
+    }
+}
+
+void TriggerGrid::UnlistFrom(int cell, uint32_t piece) {
+    if (movingCells_.Erase(static_cast<size_t>(cell), piece) == 0) {
+        const uint32_t at = movingUsedAt_[static_cast<size_t>(cell)];
+        movingUsedAt_[movingUsed_.back()] = at;
+        movingUsed_[at] = movingUsed_.back();
+        movingUsed_.pop_back();
+        movingUsedAt_[static_cast<size_t>(cell)] = UINT32_MAX;
+    }
+}
+
+// Only the cells the piece left or entered change.
+void TriggerGrid::Relist(uint32_t piece, bool wasListed, CellRange old) {
+    PieceHot& h = hot_[piece];
+    const bool listed = h.used && h.active && h.moving;
+    auto inside = [](const CellRange& r, int x, int y) {
+        return x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1;
+    };
+    const CellRange now{h.x0, h.y0, h.x1, h.y1};
+    if (wasListed) {
+        for (int y = old.y0; y <= old.y1; ++y)
+            for (int x = old.x0; x <= old.x1; ++x)
+                if (!listed || !inside(now, x, y)) UnlistFrom(CellIndex(x, y), piece);
+    }
+    if (listed) {
+        for (int y = now.y0; y <= now.y1; ++y)
+            for (int x = now.x0; x <= now.x1; ++x)
+                if (!wasListed || !inside(old, x, y)) ListIn(CellIndex(x, y), piece);
+    }
+    h.listed = listed;
 }
 
 void TriggerGrid::RefreshPieces(const Collider& c, uint32_t slot) {
@@ -229,8 +317,6 @@ void TriggerGrid::Touch(const Collider& c, bool cellsChanged) {
     if (c.motion == Motion::Static) {
         if (cellsChanged) staticCellsDirty_ = true;
         staticPairsDirty_ = true;
-    } else {
-        movingCellsDirty_ = true;
     }
 }
 
@@ -253,12 +339,11 @@ bool TriggerGrid::Remove(ColliderId id) {
     if (!c) return false;
     Touch(*c);
     for (uint32_t p : c->pieces) {
-        hot_[p].active = false;
-        hot_[p].used = false;
+        PieceHot& h = hot_[p];
+        h.active = false;
+        h.used = false;
+        if (h.listed) Relist(p, true, {h.x0, h.y0, h.x1, h.y1});
         freePieces_.push_back(p);
-        if (c->motion == Motion::Moving)
-            if (auto at = std::lower_bound(movingAll_.begin(), movingAll_.end(), p); at != movingAll_.end() && *at == p)
-                movingAll_.erase(at);
     }
     c->pieces.clear();
     c->alive = false;
@@ -339,18 +424,15 @@ Vec2 TriggerGrid::Position(ColliderId id) const {
     return c ? FromB2(c->xf.p) : Vec2{};
 }
 
+// Clamped as floats, without branches: below 0 and NaN give 0, and the last cell takes the rest.
 inline int TriggerGrid::CellX(float x) const {
     const float f = (x - config_.min.x) * invCell_;
-    if (!(f >= 0)) return 0;  // NaN lands here too
-    if (f >= static_cast<float>(nx_)) return nx_ - 1;
-    return static_cast<int>(f);
+    return static_cast<int>(std::min(f > 0 ? f : 0.0f, lastX_));
 }
 
 inline int TriggerGrid::CellY(float y) const {
     const float f = (y - config_.min.y) * invCell_;
-    if (!(f >= 0)) return 0;
-    if (f >= static_cast<float>(ny_)) return ny_ - 1;
-    return static_cast<int>(f);
+    return static_cast<int>(std::min(f > 0 ? f : 0.0f, lastY_));
 }
 
 TriggerGrid::CellRange TriggerGrid::Cells(const b2AABB& box) const {
@@ -369,13 +451,15 @@ inline bool TriggerGrid::MayPair(const PieceHot& p, const PieceHot& q) const {
            AabbOverlap(p.aabb, q.aabb);
 }
 
+inline bool TriggerGrid::CirclesOverlap(const PieceHot& a, const PieceHot& b) {
+    const float r = a.radius + b.radius;
+    return b2DistanceSquared(a.center, b.center) <= r * r;
+}
+
 bool TriggerGrid::PiecesOverlap(uint32_t p, uint32_t q) const {
     const PieceHot& a = hot_[p];
     const PieceHot& b = hot_[q];
-    if (a.circle && b.circle) {
-        const float r = a.radius + b.radius;
-        return b2DistanceSquared(a.center, b.center) <= r * r;
-    }
+    if (a.circle && b.circle) return CirclesOverlap(a, b);
     const b2Transform& xa = colliders_[a.collider].xf;
     const b2Transform& xb = colliders_[b.collider].xf;
     if (a.circle != b.circle) {
@@ -469,127 +553,57 @@ void TriggerGrid::EnsureStaticPairs() const {
     staticPairsDirty_ = false;
 }
 
-void TriggerGrid::EnsureMoving() const {
-    if (!movingCellsDirty_) return;
-    // One pass over the moving pieces gives an entry per covered cell, in piece order; a counting sort over the
-    // cells in use (numbered as first met) groups them with each cell's items still in piece order.
-    // No pass over every cell of the grid.
-    if (++movingStamp_ == 0) {
-        std::fill(cellStamp_.begin(), cellStamp_.end(), 0);
-        movingStamp_ = 1;
-    }
-    // The lists of moving pieces only grow; movingCount_ says how much of them this rebuild filled.
-    if (movingCopies_.size() < movingAll_.size()) {
-        movingPieces_.resize(movingAll_.size());
-        movingCopies_.resize(movingAll_.size());
-    }
-    movingEntries_.clear();
-    movingRuns_.clear();
-    uint32_t m = 0;
-    auto enter = [this](uint32_t cell, uint32_t item) {
-        if (cellStamp_[cell] != movingStamp_) {
-            cellStamp_[cell] = movingStamp_;
-            cellRun_[cell] = static_cast<uint32_t>(movingRuns_.size());
-            movingRuns_.push_back({cell, 0});
-        }
-        const uint32_t run = cellRun_[cell];
-        ++movingRuns_[run].begin;
-        movingEntries_.push_back({run, item});
-    };
-    for (const uint32_t p : movingAll_) {
-        const PieceHot& h = hot_[p];
-        if (!h.active) continue;
-        movingPieces_[m] = p;
-        movingCopies_[m] = {h.aabb, h.owner, h.collider, h.x0, h.y0, h.x1, h.y1, h.layer};
-        if (h.x0 == h.x1 && h.y0 == h.y1) {
-            enter(static_cast<uint32_t>(CellIndex(h.x0, h.y0)), m);  // a troop mostly sits in one cell
-        } else {
-            for (int y = h.y0; y <= h.y1; ++y)
-                for (int x = h.x0; x <= h.x1; ++x) enter(static_cast<uint32_t>(CellIndex(x, y)), m);
-        }
-        ++m;
-    }
-    movingCount_ = m;
-    // Counts to ends, then each entry to its place from the last one back: every run keeps piece order and
-    // its end steps down to its beginning.
-    uint32_t at = 0;
-    for (MovingRun& r : movingRuns_) {
-        at += r.begin;
-        r.begin = at;
-    }
-    movingRuns_.push_back({UINT32_MAX, at});
-    const size_t n = movingEntries_.size();
-    movingItems_.resize(n);
-    movingCell_.resize(n);
-    for (size_t k = n; k-- > 0;) {
-        const MovingEntry& e = movingEntries_[k];
-        const uint32_t i = --movingRuns_[e.run].begin;
-        movingItems_[i] = movingPieces_[e.item];
-        movingCell_[i] = movingCopies_[e.item];
-    }
-    movingCellsDirty_ = false;
-}
-
-std::pair<uint32_t, uint32_t> TriggerGrid::MovingIn(int cell) const {
-    const auto c = static_cast<size_t>(cell);
-    if (cellStamp_[c] != movingStamp_) return {0, 0};
-    const uint32_t r = cellRun_[c];
-    return {movingRuns_[r].begin, movingRuns_[r + 1].begin};
-}
-
 std::span<const Contact> TriggerGrid::Step() {
     EnsureStaticPairs();
-    EnsureMoving();
     movingPairs_.clear();
-    for (size_t m = 0; m < movingCount_; ++m) {
-        const uint32_t p = movingPieces_[m];
-        const MovingItem& h = movingCopies_[m];
-        const LayerMask sees = layers_.Sees(h.layer);
-        for (int y = h.y0; y <= h.y1; ++y) {
-            for (int x = h.x0; x <= h.x1; ++x) {
-                const int cell = CellIndex(x, y);
-                // Cells of only unseen layers (terrain, probes) are passed without reading their pieces.
-                if (!(staticCellLayers_[static_cast<size_t>(cell)] & sees)) continue;
-                for (uint32_t i = staticStart_[cell], e = staticStart_[cell + 1]; i < e; ++i) {
+    // Cell by cell, each with its moving pieces in index order: a pair of moving pieces comes once per
+    // cell with the lower piece first, as MayPair and RefCell take it, and is kept in the cell of its
+    // corner only. Every listed piece is active.
+    for (const uint32_t cell : movingUsed_) {
+        const std::span<const uint32_t> items = movingCells_[cell];
+        const int x = static_cast<int>(cell) % nx_, y = static_cast<int>(cell) / nx_;
+        const size_t n = items.size();
+        // Cells of only unseen layers (terrain, probes) are passed without reading their pieces.
+        if (const LayerMask here = staticCellLayers_[cell]) {
+            const uint32_t sb = staticStart_[cell], se = staticStart_[cell + 1];
+            for (const uint32_t p : items) {
+                const PieceHot& h = hot_[p];
+                const LayerMask sees = layers_.Sees(h.layer);
+                if (!(here & sees)) continue;
+                for (uint32_t i = sb; i < se; ++i) {
                     if (!((sees >> staticItemLayers_[i]) & 1u)) continue;
                     const uint32_t q = staticItems_[i];
                     const PieceHot& o = hot_[q];
-                    // MayPair and RefCell with the moving side's copy.
                     if (o.active && o.collider != h.collider && o.owner != h.owner &&
-                        AabbOverlap(h.aabb, o.aabb) && std::max(h.x0, o.x0) == x &&
-                        std::max(h.y0, o.y0) == y && PiecesOverlap(p, q)) {
+                        AabbOverlap(h.aabb, o.aabb) && RefCell(h, o, x, y) &&
+                        (h.circle && o.circle ? CirclesOverlap(h, o) : PiecesOverlap(p, q))) {
                         movingPairs_.push_back(PairKey(h.collider, o.collider));
                     }
                 }
             }
         }
-    }
-    // Moving pairs cell by cell: a cell's items are in index order, so each pair comes once per cell
-    // with the lower piece first, as MayPair and RefCell take it; those tests run on the items' copies
-    // (every moving item is active).
-    for (size_t r = 0; r + 1 < movingRuns_.size(); ++r) {
-        const uint32_t b = movingRuns_[r].begin, e = movingRuns_[r + 1].begin;
-        if (e - b < 2) continue;
-        const int cell = static_cast<int>(movingRuns_[r].cell);
-        const int x = cell % nx_, y = cell / nx_;
-        for (uint32_t i = b; i + 1 < e; ++i) {
-            const MovingItem& h = movingCell_[i];
+        for (size_t i = 0; i + 1 < n; ++i) {
+            const PieceHot& h = hot_[items[i]];
             const LayerMask sees = layers_.Sees(h.layer);
-            for (uint32_t k = i + 1; k < e; ++k) {
-                const MovingItem& o = movingCell_[k];
+            for (size_t k = i + 1; k < n; ++k) {
+                const PieceHot& o = hot_[items[k]];
                 if (o.collider == h.collider || o.owner == h.owner || !((sees >> o.layer) & 1u) ||
-                    !AabbOverlap(h.aabb, o.aabb) || std::max(h.x0, o.x0) != x || std::max(h.y0, o.y0) != y)
+                    !AabbOverlap(h.aabb, o.aabb) || !RefCell(h, o, x, y))
                     continue;
-                if (PiecesOverlap(movingItems_[i], movingItems_[k]))
+                // Troops are circles: their test needs nothing beyond the two lines at hand.
+                if (h.circle && o.circle ? CirclesOverlap(h, o) : PiecesOverlap(items[i], items[k]))
                     movingPairs_.push_back(PairKey(h.collider, o.collider));
             }
         }
     }
-    // This step's pairs go into a hash set, which drops repeats and answers the next step's "was it
+    // This step's pairs go into a hash table, which drops repeats and answers the next step's "was it
     // touching"; only the pairs that began are sorted (below), so the pair lists need no order.
     begins_.clear();
-    pairs_.Reset(staticPairs_.size() + movingPairs_.size());
-    auto began = [this](uint64_t k) { return pairs_.Insert(k) && (!previous_.Contains(k) || Forgotten(k)); };
+    pairs_.BeginStep();
+    auto began = [this](uint64_t k) {
+        const PairTable::Seen seen = pairs_.Mark(k);
+        return seen == PairTable::Seen::No || (seen == PairTable::Seen::LastStep && Forgotten(k));
+    };
     for (const auto* list : {&staticPairs_, &movingPairs_}) {
         for (const uint64_t k : *list) {
             if (!began(k)) continue;
@@ -611,7 +625,6 @@ std::span<const Contact> TriggerGrid::Step() {
         if (la != ra) return la < ra;
         return colliders_[l.colliderB.slot].serial < colliders_[r.colliderB.slot].serial;
     });
-    previous_.swap(pairs_);
     for (uint32_t slot : forgottenSlots_) forgotten_[slot] = 0;
     forgottenSlots_.clear();
     return begins_;
@@ -620,7 +633,7 @@ std::span<const Contact> TriggerGrid::Step() {
 bool TriggerGrid::Touching(ColliderId a, ColliderId b) const {
     if (!Get(a) || !Get(b)) return false;
     const uint64_t k = PairKey(a.slot, b.slot);
-    return !Forgotten(k) && previous_.Contains(k);
+    return !Forgotten(k) && pairs_.Found(k);
 }
 
 uint32_t TriggerGrid::NextStamp() const {
@@ -635,23 +648,19 @@ uint32_t TriggerGrid::NextStamp() const {
 template <class F>
 void TriggerGrid::ForEachPieceIn(const b2AABB& box, F&& f) const {
     EnsureStaticCells();
-    EnsureMoving();
     const uint32_t stamp = NextStamp();
     const CellRange r = Cells(box);
     for (int y = r.y0; y <= r.y1; ++y) {
         for (int x = r.x0; x <= r.x1; ++x) {
             const int cell = CellIndex(x, y);
-            const auto [mb, me] = MovingIn(cell);
-            for (const bool moving : {false, true}) {
-                const std::vector<uint32_t>& items = moving ? movingItems_ : staticItems_;
-                const uint32_t b = moving ? mb : staticStart_[cell], e = moving ? me : staticStart_[cell + 1];
-                for (uint32_t i = b; i < e; ++i) {
-                    const uint32_t p = items[i];
-                    if (pieceStamp_[p] == stamp) continue;
-                    pieceStamp_[p] = stamp;
-                    if (hot_[p].active && AabbOverlap(hot_[p].aabb, box)) f(p, stamp);
-                }
-            }
+            auto visit = [&](uint32_t p) {
+                if (pieceStamp_[p] == stamp) return;
+                pieceStamp_[p] = stamp;
+                if (hot_[p].active && AabbOverlap(hot_[p].aabb, box)) f(p, stamp);
+            };
+            for (uint32_t i = staticStart_[cell], e = staticStart_[cell + 1]; i < e; ++i)
+                visit(staticItems_[i]);
+            for (const uint32_t p : movingCells_[static_cast<size_t>(cell)]) visit(p);
         }
     }
 }

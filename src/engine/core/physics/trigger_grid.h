@@ -5,6 +5,7 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,7 +23,7 @@ using ObjectId = uint64_t;
 
 using fh::Vec2;
 
-// Static colliders stay in their cells until they change; moving ones are placed anew every step.
+// Static colliders are filed into their cells when they change; moving ones change cells as they move.
 enum class Motion : uint8_t { Static, Moving };
 
 struct ColliderId {
@@ -178,21 +179,22 @@ class TriggerGrid {
         uint64_t serial = 0;
         int order = 0;
     };
-    // What the pair search reads, kept small and together.
-    struct PieceHot {
+    // What the pair search reads, one cache line each: first what every pair test reads, then the shape.
+    struct alignas(64) PieceHot {
         b2AABB aabb;
-        b2Vec2 center;  // world centre of a circle
-        b2Vec2 local;   // its centre in the collider's frame
-        float radius = 0;
-        uint32_t collider = 0;
         ObjectId owner = 0;
+        uint32_t collider = 0;
+        // Cells covered.
+        int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         int8_t layer = 0;
         bool circle = true;
         bool used = false;    // belongs to a collider
         bool active = false;  // and that collider is enabled
         bool moving = false;
-        // Cells covered.
-        int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool listed = false;  // in the moving cells, under x0..y1
+        b2Vec2 center;        // world centre of a circle
+        b2Vec2 local;         // its centre in the collider's frame
+        float radius = 0;
     };
     struct PieceShape {
         b2CircleShape circle;
@@ -218,6 +220,7 @@ class TriggerGrid {
     int CellIndex(int x, int y) const { return y * nx_ + x; }
     static bool RefCell(const PieceHot& p, const PieceHot& q, int x, int y);
     bool PiecesOverlap(uint32_t p, uint32_t q) const;
+    static bool CirclesOverlap(const PieceHot& a, const PieceHot& b);
     bool MayPair(const PieceHot& p, const PieceHot& q) const;
     static uint64_t PairKey(uint32_t a, uint32_t b);
 
@@ -233,9 +236,10 @@ class TriggerGrid {
     void SetAngle(Collider& c, float angle);
     void EnsureStaticCells() const;
     void EnsureStaticPairs() const;
-    void EnsureMoving() const;
-    // The moving items of a cell: begin and end in movingItems_ and movingCell_.
-    std::pair<uint32_t, uint32_t> MovingIn(int cell) const;
+    // Keeps a moving piece's cells up to date: listed under its cells while active, under none otherwise.
+    void Relist(uint32_t piece, bool wasListed, CellRange old);
+    void ListIn(int cell, uint32_t piece);
+    void UnlistFrom(int cell, uint32_t piece);
     template <class F>
     void ForEachPieceIn(const b2AABB& box, F&& f) const;
     uint32_t NextStamp() const;
@@ -243,6 +247,7 @@ class TriggerGrid {
     Layers layers_;
     GridConfig config_;
     float invCell_ = 0;
+    float lastX_ = 0, lastY_ = 0;  // the last cell's numbers
     int nx_ = 0;
     int ny_ = 0;
 
@@ -260,90 +265,119 @@ class TriggerGrid {
     // Scratch for a rebuild.
     mutable std::vector<CellSpan> spans_;
     mutable std::vector<uint32_t> slots_;
-    // Moving items grouped by cell: movingItems_ holds each item's piece, and a run per cell in use (in
-    // the order first met, ending with a mark) where its items begin. A cell is in use this rebuild when
-    // its stamp is movingStamp_; cellRun_ is then its run.
-    mutable std::vector<uint32_t> movingItems_;
-    struct MovingEntry {
-        uint32_t run;
-        uint32_t item;  // in movingPieces_
+    // The moving pieces of each cell in index order, kept up to date as they move (a troop mostly stays in
+    // its cells from one step to the next), and the cells holding any, each cell's place among them in
+    // movingUsedAt_.
+    // Sorted lists of pieces, one per cell, in blocks of 4, 8, 16... entries of one pool; an emptied
+    // cell's block goes back for reuse, so a warm grid allocates nothing as pieces move.
+    class CellLists {
+      public:
+        void Resize(size_t cells) { cells_.assign(cells, {}); }
+        std::span<const uint32_t> operator[](size_t cell) const {
+            const Cell& c = cells_[cell];
+            return {pool_.data() + c.at, c.n};
+        }
+        // Both return the list's new length.
+        uint32_t Insert(size_t cell, uint32_t piece);
+        uint32_t Erase(size_t cell, uint32_t piece);
+
+      private:
+        struct Cell {
+            uint32_t at = 0;
+            uint32_t n = 0;
+            uint32_t size = 0;  // the block's size class: 4 << (size - 1) entries, 0 for none
+        };
+        static uint32_t Capacity(uint32_t size) { return 4u << (size - 1); }
+        uint32_t Take(uint32_t size);
+        std::vector<Cell> cells_;
+        std::vector<uint32_t> pool_;
+        std::array<std::vector<uint32_t>, 30> free_;  // blocks to reuse, by size class
     };
-    mutable std::vector<MovingEntry> movingEntries_;
-    struct MovingRun {
-        uint32_t cell;
-        uint32_t begin;
-    };
-    mutable std::vector<MovingRun> movingRuns_{{UINT32_MAX, 0}};
-    mutable std::vector<uint32_t> cellStamp_, cellRun_;
-    mutable uint32_t movingStamp_ = 0;
+    CellLists movingCells_;
+    std::vector<uint32_t> movingUsed_;
+    std::vector<uint32_t> movingUsedAt_;
     // Static cells holding two items or more, where static pairs can be.
     mutable std::vector<int> staticShared_;
-    // Beside the items, what the pair search tests before it reads a piece: a static item's layer, and
-    // a moving item's box, cells and identity (moving cells are rebuilt whenever a moving piece changes).
+    // Beside the items, what the pair search tests before it reads a piece: a static item's layer.
     mutable std::vector<int8_t> staticItemLayers_;
-    struct MovingItem {
-        b2AABB aabb;
-        ObjectId owner;
-        uint32_t collider;
-        int16_t x0, y0, x1, y1;
-        int8_t layer;
-    };
-    mutable std::vector<MovingItem> movingCell_;
-    mutable std::vector<MovingItem> movingCopies_;  // one per moving piece, in movingPieces_ order
     mutable bool staticCellsDirty_ = true;
-    mutable bool movingCellsDirty_ = true;
     mutable bool staticPairsDirty_ = true;
     mutable std::vector<uint64_t> staticPairs_;
     mutable uint32_t staticPairsLayers_ = 0;  // the layer matrix's version they were found with
 
-    std::vector<uint32_t> movingAll_;             // the pieces of moving colliders, in index order
-    mutable std::vector<uint32_t> movingPieces_;  // the active ones among them: the first movingCount_
-    mutable size_t movingCount_ = 0;
     std::vector<uint64_t> movingPairs_;
-    // A set of pair keys: open addressing, cleared for each step. No key is all ones (slots stay below
+    // The overlapping pairs of recent steps, each with the last step that found it: open addressing, so
+    // one probe tells whether a pair was found already this step, at the last step, or not. Pairs the
+    // last step did not find are dropped when the table is rebuilt. No key is all ones (slots stay below
     // ColliderId::kNone).
-    class PairSet {
+    class PairTable {
       public:
-        void Reset(size_t expected) {
-            size_t cap = 64;
-            while (cap < 2 * expected) cap <<= 1;
-            if (slots_.size() == cap)
-                std::fill(slots_.begin(), slots_.end(), kEmpty);
-            else
-                slots_.assign(cap, kEmpty);
-            mask_ = cap - 1;
+        enum class Seen { ThisStep, LastStep, No };
+        void BeginStep() {
+            ++step_;
+            if (2 * used_ > slots_.size()) Rebuild(step_ - 1);
         }
-        // False when the key was there already.
-        bool Insert(uint64_t k) {
+        // Marks the pair as found at this step.
+        Seen Mark(uint64_t k) {
             for (size_t i = Home(k);; i = (i + 1) & mask_) {
-                if (slots_[i] == k) return false;
-                if (slots_[i] == kEmpty) {
-                    slots_[i] = k;
-                    return true;
+                Slot& s = slots_[i];
+                if (s.key == k) {
+                    const Seen seen =
+                        s.step == step_ ? Seen::ThisStep : (s.step + 1 == step_ ? Seen::LastStep : Seen::No);
+                    s.step = step_;
+                    return seen;
+                }
+                if (s.key == kEmpty) {
+                    s = {k, step_};
+                    if (4 * ++used_ > 3 * slots_.size()) Rebuild(step_ - 1);
+                    return Seen::No;
                 }
             }
         }
-        bool Contains(uint64_t k) const {
-            if (slots_.empty()) return false;
+        // Whether the last step begun found the pair.
+        bool Found(uint64_t k) const {
             for (size_t i = Home(k);; i = (i + 1) & mask_) {
-                if (slots_[i] == k) return true;
-                if (slots_[i] == kEmpty) return false;
+                if (slots_[i].key == k) return slots_[i].step == step_;
+                if (slots_[i].key == kEmpty) return false;
             }
-        }
-        void swap(PairSet& o) noexcept {
-            slots_.swap(o.slots_);
-            std::swap(mask_, o.mask_);
         }
 
       private:
+        struct Slot {
+            uint64_t key = kEmpty;
+            uint64_t step = 0;
+        };
         static constexpr uint64_t kEmpty = ~uint64_t{0};
-        size_t Home(uint64_t k) const { return static_cast<size_t>((k * 0x9E3779B97F4A7C15ull) >> 32) & mask_; }
-        std::vector<uint64_t> slots_;
-        size_t mask_ = 0;
+        size_t Home(uint64_t k) const {
+            return static_cast<size_t>((k * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
+        }
+        // Keeps the pairs found since step `from`, with room for as many again.
+        void Rebuild(uint64_t from) {
+            size_t live = 0;
+            for (const Slot& s : slots_) live += s.key != kEmpty && s.step >= from;
+            size_t cap = 64;
+            while (cap < 3 * live) cap <<= 1;
+            // The old slots stay as the spare for the next rebuild, so steps allocate nothing once warm.
+            spare_.assign(cap, Slot{});
+            spare_.swap(slots_);
+            mask_ = cap - 1;
+            used_ = live;
+            for (const Slot& s : spare_) {
+                if (s.key == kEmpty || s.step < from) continue;
+                size_t i = Home(s.key);
+                while (slots_[i].key != kEmpty) i = (i + 1) & mask_;
+                slots_[i] = s;
+            }
+        }
+        std::vector<Slot> slots_ = std::vector<Slot>(64);
+        std::vector<Slot> spare_;
+        size_t mask_ = 63;
+        size_t used_ = 0;
+        uint64_t step_ = 0;
     };
-    PairSet pairs_;     // this step's overlapping collider pairs
-    PairSet previous_;  // last step's
-    // Colliders removed or switched off since the last step: their pairs in previous_ no longer count.
+    PairTable pairs_;
+    // Colliders removed or switched off since the last step: their pairs found at the last step no longer
+    // count.
     std::vector<uint8_t> forgotten_;
     std::vector<uint32_t> forgottenSlots_;
     std::vector<Contact> begins_;
