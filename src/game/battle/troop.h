@@ -64,7 +64,7 @@ class 兵 : public Component {
     void 攻城处理(城* c);
 
     // Drawing (troop_draw.cpp): builds the figure, plates, label and crown as children of the troop's
-    // object, coloured for its faction. The troop rules work without them.
+    // object, coloured for its faction, when a view exists to draw them. The troop rules work without them.
     void 建模();
     // Registers the templates "兵" and one per troop type; done at start-up, again after Templates::Clear.
     static void 注册模板();

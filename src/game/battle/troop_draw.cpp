@@ -1,4 +1,4 @@
-// The troop as drawn: a plate and frame in the owner's colour, a ring, a body that flashes
+// The troop as drawn (only where a view draws it): a plate and frame in the owner's colour, a ring, a body that flashes
 // red when hit, a soldier figure with the type's marker, the strength label and the leader's crown. The
 // templates "兵" and one per troop type build the object with its collider and the troop component.
 
@@ -6,6 +6,7 @@
 
 #include "engine/core/physics/trigger_world.h"
 #include "engine/draw/components.h"
+#include "engine/draw/view.h"
 #include "game/battle/art_paths.h"
 #include "game/battle/draw_parts.h"
 #include "game/battle/troop_detail.h"
@@ -55,7 +56,9 @@ namespace {
 }  // namespace
 
 void 兵::建模() {
-    if (底) return;
+    // Renderers made without a view join a world that nothing draws: a battle run without a window keeps
+    // its troops one object each.
+    if (底 || !View::Current()) return;
     GameObject& go = gameObject();
     底 = 精灵(go, "底", gfx::Shape::Circle, {1.6f, 1.6f}, {1, 1, 1, 0.55f}, kOrder);
     兵框 = 精灵(go, "兵框", gfx::Shape::Ring, {1.6f, 1.6f}, {1, 1, 1, 1}, kOrder + 1);

@@ -12,6 +12,7 @@
 #include "game/battle/floating_text.h"
 #include "game/battle/troop_detail.h"
 #include "game/battle/troop_fixture.h"
+#include "engine/draw/view.h"
 #include "support/temp_dirs.h"
 
 namespace fh::test {
@@ -19,6 +20,7 @@ namespace {
 
 class PicturesInBattle : public TroopWorld {
   protected:
+    View view_;  // troops build their figures only where a view draws them
     void SetUp() override {
         TroopWorld::SetUp();
         SetPackageDataDir(dir_);

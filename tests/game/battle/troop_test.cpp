@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw/components.h"
+#include "engine/draw/view.h"
 #include "game/battle/troop_fixture.h"
 
 namespace fh::test {
 namespace {
 
 using TroopTest = TroopWorld;
+
+// The drawn parts are built only where a view draws them.
+class DrawnTroopTest : public TroopWorld {
+  protected:
+    View view;
+};
 
 TEST_F(TroopTest, CreationTakesTheNextIdAndFirstFrameSetsLife) {
     O->jc->maxId = 41;
@@ -248,7 +255,34 @@ TEST_F(TroopTest, TrialFogPenaltyOutsideTheVisionDisc) {
     EXPECT_EQ(兵::由id(data->id), nullptr);
 }
 
-TEST_F(TroopTest, TemplatesBuildATroopWithColliderAndFigure) {
+// Without a view nothing would draw the parts: the troop is its one object, and its rules run as usual.
+TEST_F(TroopTest, WithoutAViewATroopIsOneObject) {
+    兵::注册模板();
+    城* goal = City(1, 1, 10, {5, 0});
+    const size_t before = scene.objectCount();
+    GameObject* go = Templates::Instantiate("弓兵", nullptr, {0, 0, 0});
+    ASSERT_NE(go, nullptr);
+    兵* b = go->GetComponent<兵>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(go->GetComponent<physics::TriggerCollider>(), nullptr);
+    b->S->兵力 = 500;
+    b->目标 = goal;
+    Frames(1, 1.f / 60);
+    EXPECT_EQ(scene.objectCount(), before + 1);
+    EXPECT_EQ(go->childCount(), 0u);
+    EXPECT_EQ(b->animator, nullptr);
+    EXPECT_EQ(b->皇冠, nullptr);
+    b->HurtXby(400, nullptr, 2);  // the hit flash and the leader's bar have nothing to paint
+    b->HurtXby(300, nullptr, 1);
+    G(1).王血max = 10;
+    b->王血变();
+    Frames(3, 0.25f);
+    EXPECT_GT(go->position().x, 0);
+    EXPECT_EQ(b->S->兵力, 300);
+    Destroy(go);
+}
+
+TEST_F(DrawnTroopTest, TemplatesBuildATroopWithColliderAndFigure) {
     兵::注册模板();  // other tests may have replaced or removed them
     for (const char* path : {"兵", "步兵", "弓兵", "长矛兵", "冲车", "象骑兵"}) {
         ASSERT_TRUE(Templates::Has(path)) << path;
@@ -266,7 +300,7 @@ TEST_F(TroopTest, TemplatesBuildATroopWithColliderAndFigure) {
     }
 }
 
-TEST_F(TroopTest, DrawnInTheOwnersColoursWithItsStrength) {
+TEST_F(DrawnTroopTest, DrawnInTheOwnersColoursWithItsStrength) {
     O->listG[2].color = {0.2f, 0.4f, 0.6f, 1};
     O->listG[2].colorf = {0.9f, 0.8f, 0.7f, 1};
     城* goal = City(1, 1, 10, {-10, 0});
@@ -289,7 +323,7 @@ TEST_F(TroopTest, DrawnInTheOwnersColoursWithItsStrength) {
     EXPECT_NE((*c->兵体)->shape, (*b->兵体)->shape);
 }
 
-TEST_F(TroopTest, HitFlashAndAttackPoseWearOff) {
+TEST_F(DrawnTroopTest, HitFlashAndAttackPoseWearOff) {
     兵* b = Troop(1, 1000, {0, 0}, nullptr, nullptr);
     Frames(1, 0.f);
     b->HurtXby(900, nullptr, 2);
@@ -303,7 +337,7 @@ TEST_F(TroopTest, HitFlashAndAttackPoseWearOff) {
     EXPECT_FLOAT_EQ(b->S->atkT, 0);
 }
 
-TEST_F(TroopTest, CrownAndLeaderHealthBar) {
+TEST_F(DrawnTroopTest, CrownAndLeaderHealthBar) {
     兵* b = Troop(1, 1000, {0, 0}, nullptr, nullptr);
     Frames(1, 0.f);
     G(1).王血 = 50;
@@ -333,7 +367,7 @@ TEST_F(TroopTest, WarningLineFollowsTheTroopWhileThePlayersCityIsTargeted) {
     EXPECT_FALSE((*b->lineATK)->visible);
 }
 
-TEST_F(TroopTest, FogHidesTheBodyOutsideTheVisionDisc) {
+TEST_F(DrawnTroopTest, FogHidesTheBodyOutsideTheVisionDisc) {
     O->foging = true;
     兵* near = Troop(2, 100, {1, 0}, nullptr, nullptr);
     兵* far = Troop(2, 100, {30, 0}, nullptr, nullptr);
