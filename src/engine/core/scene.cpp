@@ -241,7 +241,20 @@ void GameObject::SetLocalRotation(float degrees) {
 }
 
 void GameObject::SetPosition(Vec3 world) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
+    const GameObject* p = parent_;
+    if (!p || p->worldDirty_ || !p->chainPlain_) {
+        SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+        return;
+    }
+    // Under a plain chain the local position is the world one, and the new world pose is known at once:
+    // the turn stays, the position is the local one plus +0, as FillWorld would sum it.
+    const bool known = !worldDirty_;
+    SetLocalPosition(world);
+    if (known) {
+        worldPosition_ = {world.x + 0.f, world.y + 0.f, world.z + 0.f};
+        chainPlain_ = Plain(*this);
+        worldDirty_ = false;
+    }
 }
 
 Vec3 GameObject::lossyScale() const {

@@ -98,6 +98,7 @@ TEST(SceneTransformCache, ChangesAboveReachEveryDescendant) {
         {"table plain again", [&] { table->SetLocalPosition({0, 0, 0}); }},
         {"table scaled", [&] { table->SetLocalScale({2, 0.5f, 1}); }},
         {"table unit scale", [&] { table->SetLocalScale({1, 1, 1}); }},
+        {"a placed under the plain table", [&] { a->SetPosition({-0.f, 1.5f, -0.f}); }},
         {"a turned", [&] { a->SetLocalRotation(45); }},
         {"a same turn", [&] { a->SetLocalRotation(45); }},
         {"b moved", [&] { b->SetLocalPosition({-2, 0.75f, 0}); }},
