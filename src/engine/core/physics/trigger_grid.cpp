@@ -446,11 +446,6 @@ bool TriggerGrid::RefCell(const PieceHot& p, const PieceHot& q, int x, int y) {
     return std::max(p.x0, q.x0) == x && std::max(p.y0, q.y0) == y;
 }
 
-inline bool TriggerGrid::MayPair(const PieceHot& p, const PieceHot& q) const {
-    return q.active && p.collider != q.collider && p.owner != q.owner && layers_.Collides(p.layer, q.layer) &&
-           AabbOverlap(p.aabb, q.aabb);
-}
-
 inline bool TriggerGrid::CirclesOverlap(const PieceHot& a, const PieceHot& b) {
     const float r = a.radius + b.radius;
     return b2DistanceSquared(a.center, b.center) <= r * r;
@@ -517,13 +512,26 @@ void TriggerGrid::EnsureStaticCells() const {
         staticItems_[i] = spans_[slots_[i]].piece;
         staticItemLayers_[i] = hot_[staticItems_[i]].layer;
     }
-    staticShared_.clear();
+    staticOverlaps_.clear();
     for (size_t cell = 0; cell < staticCellLayers_.size(); ++cell) {
+        const uint32_t b = staticStart_[cell], e = staticStart_[cell + 1];
         LayerMask m = 0;
-        for (uint32_t i = staticStart_[cell], e = staticStart_[cell + 1]; i < e; ++i)
-            m |= Layers::Bit(staticItemLayers_[i]);
+        for (uint32_t i = b; i < e; ++i) m |= Layers::Bit(staticItemLayers_[i]);
         staticCellLayers_[cell] = m;
-        if (staticStart_[cell + 1] - staticStart_[cell] >= 2) staticShared_.push_back(static_cast<int>(cell));
+        // The shapes stay put until the cells are rebuilt, so their overlaps are found here once; switches
+        // and the layer matrix are applied to them when the pairs are wanted.
+        const int x = static_cast<int>(cell) % nx_, y = static_cast<int>(cell) / nx_;
+        for (uint32_t i = b; i < e; ++i) {
+            const uint32_t p = staticItems_[i];
+            for (uint32_t j = i + 1; j < e; ++j) {
+                const uint32_t q = staticItems_[j];
+                const PieceHot& a = hot_[p];
+                const PieceHot& o = hot_[q];
+                if (a.owner != o.owner && AabbOverlap(a.aabb, o.aabb) && RefCell(a, o, x, y) &&
+                    PiecesOverlap(p, q))
+                    staticOverlaps_.push_back({p, q});
+            }
+        }
     }
     staticCellsDirty_ = false;
     staticPairsDirty_ = true;
@@ -534,19 +542,11 @@ void TriggerGrid::EnsureStaticPairs() const {
     if (!staticPairsDirty_ && staticPairsLayers_ == layers_.version()) return;
     staticPairsLayers_ = layers_.version();
     staticPairs_.clear();
-    for (const int cell : staticShared_) {
-        const uint32_t b = staticStart_[cell], e = staticStart_[cell + 1];
-        for (uint32_t i = b; i < e; ++i) {
-            const uint32_t p = staticItems_[i];
-            if (!hot_[p].active) continue;
-            for (uint32_t j = i + 1; j < e; ++j) {
-                const uint32_t q = staticItems_[j];
-                if (MayPair(hot_[p], hot_[q]) && RefCell(hot_[p], hot_[q], cell % nx_, cell / nx_) &&
-                    PiecesOverlap(p, q)) {
-                    staticPairs_.push_back(PairKey(hot_[p].collider, hot_[q].collider));
-                }
-            }
-        }
+    for (const auto [p, q] : staticOverlaps_) {
+        const PieceHot& a = hot_[p];
+        const PieceHot& o = hot_[q];
+        if (a.active && o.active && layers_.Collides(a.layer, o.layer))
+            staticPairs_.push_back(PairKey(a.collider, o.collider));
     }
     std::sort(staticPairs_.begin(), staticPairs_.end());
     staticPairs_.erase(std::unique(staticPairs_.begin(), staticPairs_.end()), staticPairs_.end());
@@ -557,8 +557,9 @@ std::span<const Contact> TriggerGrid::Step() {
     EnsureStaticPairs();
     movingPairs_.clear();
     // Cell by cell, each with its moving pieces in index order: a pair of moving pieces comes once per
-    // cell with the lower piece first, as MayPair and RefCell take it, and is kept in the cell of its
-    // corner only. Every listed piece is active.
+    // cell with the lower piece first, as PiecesOverlap always took it, and is kept in the cell of its
+    // corner only. Every listed piece is active; a collider has one owner, so other owners mean other
+    // colliders.
     for (const uint32_t cell : movingUsed_) {
         const std::span<const uint32_t> items = movingCells_[cell];
         const int x = static_cast<int>(cell) % nx_, y = static_cast<int>(cell) / nx_;
@@ -574,8 +575,8 @@ std::span<const Contact> TriggerGrid::Step() {
                     if (!((sees >> staticItemLayers_[i]) & 1u)) continue;
                     const uint32_t q = staticItems_[i];
                     const PieceHot& o = hot_[q];
-                    if (o.active && o.collider != h.collider && o.owner != h.owner &&
-                        AabbOverlap(h.aabb, o.aabb) && RefCell(h, o, x, y) &&
+                    if (o.active && o.owner != h.owner && AabbOverlap(h.aabb, o.aabb) &&
+                        RefCell(h, o, x, y) &&
                         (h.circle && o.circle ? CirclesOverlap(h, o) : PiecesOverlap(p, q))) {
                         movingPairs_.push_back(PairKey(h.collider, o.collider));
                     }
@@ -587,8 +588,8 @@ std::span<const Contact> TriggerGrid::Step() {
             const LayerMask sees = layers_.Sees(h.layer);
             for (size_t k = i + 1; k < n; ++k) {
                 const PieceHot& o = hot_[items[k]];
-                if (o.collider == h.collider || o.owner == h.owner || !((sees >> o.layer) & 1u) ||
-                    !AabbOverlap(h.aabb, o.aabb) || !RefCell(h, o, x, y))
+                if (o.owner == h.owner || !((sees >> o.layer) & 1u) || !AabbOverlap(h.aabb, o.aabb) ||
+                    !RefCell(h, o, x, y))
                     continue;
                 // Troops are circles: their test needs nothing beyond the two lines at hand.
                 if (h.circle && o.circle ? CirclesOverlap(h, o) : PiecesOverlap(items[i], items[k]))

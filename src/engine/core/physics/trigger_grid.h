@@ -221,7 +221,6 @@ class TriggerGrid {
     static bool RefCell(const PieceHot& p, const PieceHot& q, int x, int y);
     bool PiecesOverlap(uint32_t p, uint32_t q) const;
     static bool CirclesOverlap(const PieceHot& a, const PieceHot& b);
-    bool MayPair(const PieceHot& p, const PieceHot& q) const;
     static uint64_t PairKey(uint32_t a, uint32_t b);
 
     // The cells a piece covers, copied out so the cell lists are built without rereading the pieces.
@@ -296,8 +295,11 @@ class TriggerGrid {
     CellLists movingCells_;
     std::vector<uint32_t> movingUsed_;
     std::vector<uint32_t> movingUsedAt_;
-    // Static cells holding two items or more, where static pairs can be.
-    mutable std::vector<int> staticShared_;
+    // Overlapping static pieces of different objects, each pair once, the lower cell entry first.
+    struct PiecePair {
+        uint32_t p, q;
+    };
+    mutable std::vector<PiecePair> staticOverlaps_;
     // Beside the items, what the pair search tests before it reads a piece: a static item's layer.
     mutable std::vector<int8_t> staticItemLayers_;
     mutable bool staticCellsDirty_ = true;
