@@ -1,6 +1,7 @@
 #include "engine/core/physics/trigger_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <stdexcept>
@@ -195,9 +196,9 @@ ShapeResult TriggerGrid::AddPiece(ColliderId id, bool circle, const b2CircleShap
     return {};
 }
 
-void TriggerGrid::Place(uint32_t piece) {
+inline void TriggerGrid::Place(uint32_t piece) {
     PieceHot& h = hot_[piece];
-    const CellRange old{h.x0, h.y0, h.x1, h.y1};
+    const CellBox old = h.cells;
     const Collider& c = colliders_[h.collider];
     if (h.circle) {
         // From the hot copy: the shapes are large and far apart in memory.
@@ -208,14 +209,13 @@ void TriggerGrid::Place(uint32_t piece) {
     } else {
         shapes_[piece].polygon.ComputeAABB(&h.aabb, c.xf, 0);
     }
-    h.x0 = static_cast<int16_t>(CellX(h.aabb.lowerBound.x));
-    h.y0 = static_cast<int16_t>(CellY(h.aabb.lowerBound.y));
-    h.x1 = static_cast<int16_t>(CellX(h.aabb.upperBound.x));
-    h.y1 = static_cast<int16_t>(CellY(h.aabb.upperBound.y));
+    h.cells = {
+        static_cast<int16_t>(CellX(h.aabb.lowerBound.x)), static_cast<int16_t>(CellY(h.aabb.lowerBound.y)),
+        static_cast<int16_t>(CellX(h.aabb.upperBound.x)), static_cast<int16_t>(CellY(h.aabb.upperBound.y))};
     const bool listed = h.used && h.active && h.moving;
-    if (listed != h.listed ||
-        (listed && (h.x0 != old.x0 || h.y0 != old.y0 || h.x1 != old.x1 || h.y1 != old.y1)))
-        Relist(piece, h.listed, old);
+    if (listed != h.listed || (listed && std::bit_cast<uint64_t>(h.cells) != std::bit_cast<uint64_t>(old)))
+        [[unlikely]]
+        Relist(piece, old);
 }
 
 uint32_t TriggerGrid::CellLists::Take(uint32_t size) {
@@ -281,13 +281,14 @@ void TriggerGrid::UnlistFrom(int cell, uint32_t piece) {
 }
 
 // Only the cells the piece left or entered change.
-void TriggerGrid::Relist(uint32_t piece, bool wasListed, CellRange old) {
+void TriggerGrid::Relist(uint32_t piece, CellBox old) {
     PieceHot& h = hot_[piece];
+    const bool wasListed = h.listed;
     const bool listed = h.used && h.active && h.moving;
-    auto inside = [](const CellRange& r, int x, int y) {
+    auto inside = [](const CellBox& r, int x, int y) {
         return x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1;
     };
-    const CellRange now{h.x0, h.y0, h.x1, h.y1};
+    const CellBox now = h.cells;
     if (wasListed) {
         for (int y = old.y0; y <= old.y1; ++y)
             for (int x = old.x0; x <= old.x1; ++x)
@@ -342,7 +343,7 @@ bool TriggerGrid::Remove(ColliderId id) {
         PieceHot& h = hot_[p];
         h.active = false;
         h.used = false;
-        if (h.listed) Relist(p, true, {h.x0, h.y0, h.x1, h.y1});
+        if (h.listed) Relist(p, h.cells);
         freePieces_.push_back(p);
     }
     c->pieces.clear();
@@ -443,7 +444,7 @@ TriggerGrid::CellRange TriggerGrid::Cells(const b2AABB& box) const {
 // A pair whose boxes share several cells is taken only in the cell holding the corner of their overlap
 // (cell numbers grow with the coordinates, so that corner's cell is the larger of the first cells).
 bool TriggerGrid::RefCell(const PieceHot& p, const PieceHot& q, int x, int y) {
-    return std::max(p.x0, q.x0) == x && std::max(p.y0, q.y0) == y;
+    return std::max(p.cells.x0, q.cells.x0) == x && std::max(p.cells.y0, q.cells.y0) == y;
 }
 
 inline bool TriggerGrid::CirclesOverlap(const PieceHot& a, const PieceHot& b) {
@@ -503,7 +504,7 @@ void TriggerGrid::EnsureStaticCells() const {
     spans_.clear();
     for (uint32_t p = 0; p < hot_.size(); ++p) {
         const PieceHot& h = hot_[p];
-        if (h.used && !h.moving) spans_.push_back({p, h.x0, h.y0, h.x1, h.y1});
+        if (h.used && !h.moving) spans_.push_back({p, h.cells.x0, h.cells.y0, h.cells.x1, h.cells.y1});
     }
     BuildCells(spans_, staticStart_, slots_);
     staticItems_.resize(slots_.size());

@@ -179,19 +179,21 @@ class TriggerGrid {
         uint64_t serial = 0;
         int order = 0;
     };
+    struct CellBox {
+        int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
     // What the pair search reads, one cache line each: first what every pair test reads, then the shape.
     struct alignas(64) PieceHot {
         b2AABB aabb;
         ObjectId owner = 0;
         uint32_t collider = 0;
-        // Cells covered.
-        int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        CellBox cells;  // covered
         int8_t layer = 0;
         bool circle = true;
         bool used = false;    // belongs to a collider
         bool active = false;  // and that collider is enabled
         bool moving = false;
-        bool listed = false;  // in the moving cells, under x0..y1
+        bool listed = false;  // in the moving cells, under `cells`
         b2Vec2 center;        // world centre of a circle
         b2Vec2 local;         // its centre in the collider's frame
         float radius = 0;
@@ -236,7 +238,7 @@ class TriggerGrid {
     void EnsureStaticCells() const;
     void EnsureStaticPairs() const;
     // Keeps a moving piece's cells up to date: listed under its cells while active, under none otherwise.
-    void Relist(uint32_t piece, bool wasListed, CellRange old);
+    void Relist(uint32_t piece, CellBox old);
     void ListIn(int cell, uint32_t piece);
     void UnlistFrom(int cell, uint32_t piece);
     template <class F>
