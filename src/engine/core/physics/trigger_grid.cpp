@@ -266,14 +266,15 @@ uint32_t TriggerGrid::CellLists::Erase(size_t cell, uint32_t piece) {
 void TriggerGrid::ListIn(int cell, uint32_t piece) {
     if (movingCells_.Insert(static_cast<size_t>(cell), piece) == 1) {
         movingUsedAt_[static_cast<size_t>(cell)] = static_cast<uint32_t>(movingUsed_.size());
-        movingUsed_.push_back(static_cast<uint32_t>(cell));
+        movingUsed_.push_back({static_cast<uint32_t>(cell), static_cast<int16_t>(cell % nx_),
+                               static_cast<int16_t>(cell / nx_)});
     }
 }
 
 void TriggerGrid::UnlistFrom(int cell, uint32_t piece) {
     if (movingCells_.Erase(static_cast<size_t>(cell), piece) == 0) {
         const uint32_t at = movingUsedAt_[static_cast<size_t>(cell)];
-        movingUsedAt_[movingUsed_.back()] = at;
+        movingUsedAt_[movingUsed_.back().cell] = at;
         movingUsed_[at] = movingUsed_.back();
         movingUsed_.pop_back();
         movingUsedAt_[static_cast<size_t>(cell)] = UINT32_MAX;
@@ -554,16 +555,42 @@ void TriggerGrid::EnsureStaticPairs() const {
     staticPairsDirty_ = false;
 }
 
+// The pair goes into the table, which drops repeats and answers the next step's "was it touching"; only
+// the pairs that began are sorted (in Step), so the pairs may come in any order.
+inline void TriggerGrid::Overlapping(uint32_t a, uint32_t b) {
+    const uint64_t k = PairKey(a, b);
+    const PairTable::Seen seen = pairs_.Mark(k);
+    if (seen == PairTable::Seen::No ||
+        (seen == PairTable::Seen::LastStep && !forgottenSlots_.empty() && Forgotten(k))) [[unlikely]]
+        Began(k);
+}
+
+void TriggerGrid::Began(uint64_t k) {
+    const uint32_t sa = static_cast<uint32_t>(k >> 32), sb = static_cast<uint32_t>(k);
+    const Collider& ca = colliders_[sa];
+    const Collider& cb = colliders_[sb];
+    Contact c{ca.owner, cb.owner, {sa, ca.generation}, {sb, cb.generation}};
+    if (c.a > c.b || (c.a == c.b && ca.serial > cb.serial)) {
+        std::swap(c.a, c.b);
+        std::swap(c.colliderA, c.colliderB);
+    }
+    begins_.push_back(c);
+}
+
 std::span<const Contact> TriggerGrid::Step() {
     EnsureStaticPairs();
-    movingPairs_.clear();
+    begins_.clear();
+    pairs_.BeginStep();
+    for (const uint64_t k : staticPairs_)
+        Overlapping(static_cast<uint32_t>(k >> 32), static_cast<uint32_t>(k));
     // Cell by cell, each with its moving pieces in index order: a pair of moving pieces comes once per
     // cell with the lower piece first, as PiecesOverlap always took it, and is kept in the cell of its
     // corner only. Every listed piece is active; a collider has one owner, so other owners mean other
     // colliders.
-    for (const uint32_t cell : movingUsed_) {
+    for (const UsedCell& used : movingUsed_) {
+        const uint32_t cell = used.cell;
         const std::span<const uint32_t> items = movingCells_[cell];
-        const int x = static_cast<int>(cell) % nx_, y = static_cast<int>(cell) / nx_;
+        const int x = used.x, y = used.y;
         const size_t n = items.size();
         // Cells of only unseen layers (terrain, probes) are passed without reading their pieces.
         if (const LayerMask here = staticCellLayers_[cell]) {
@@ -579,7 +606,7 @@ std::span<const Contact> TriggerGrid::Step() {
                     if (o.active && o.owner != h.owner && AabbOverlap(h.aabb, o.aabb) &&
                         RefCell(h, o, x, y) &&
                         (h.circle && o.circle ? CirclesOverlap(h, o) : PiecesOverlap(p, q))) {
-                        movingPairs_.push_back(PairKey(h.collider, o.collider));
+                        Overlapping(h.collider, o.collider);
                     }
                 }
             }
@@ -594,30 +621,8 @@ std::span<const Contact> TriggerGrid::Step() {
                     continue;
                 // Troops are circles: their test needs nothing beyond the two lines at hand.
                 if (h.circle && o.circle ? CirclesOverlap(h, o) : PiecesOverlap(items[i], items[k]))
-                    movingPairs_.push_back(PairKey(h.collider, o.collider));
+                    Overlapping(h.collider, o.collider);
             }
-        }
-    }
-    // This step's pairs go into a hash table, which drops repeats and answers the next step's "was it
-    // touching"; only the pairs that began are sorted (below), so the pair lists need no order.
-    begins_.clear();
-    pairs_.BeginStep();
-    auto began = [this](uint64_t k) {
-        const PairTable::Seen seen = pairs_.Mark(k);
-        return seen == PairTable::Seen::No || (seen == PairTable::Seen::LastStep && Forgotten(k));
-    };
-    for (const auto* list : {&staticPairs_, &movingPairs_}) {
-        for (const uint64_t k : *list) {
-            if (!began(k)) continue;
-            const uint32_t sa = static_cast<uint32_t>(k >> 32), sb = static_cast<uint32_t>(k);
-            const Collider& ca = colliders_[sa];
-            const Collider& cb = colliders_[sb];
-            Contact c{ca.owner, cb.owner, {sa, ca.generation}, {sb, cb.generation}};
-            if (c.a > c.b || (c.a == c.b && ca.serial > cb.serial)) {
-                std::swap(c.a, c.b);
-                std::swap(c.colliderA, c.colliderB);
-            }
-            begins_.push_back(c);
         }
     }
     std::sort(begins_.begin(), begins_.end(), [this](const Contact& l, const Contact& r) {

@@ -224,6 +224,9 @@ class TriggerGrid {
     bool PiecesOverlap(uint32_t p, uint32_t q) const;
     static bool CirclesOverlap(const PieceHot& a, const PieceHot& b);
     static uint64_t PairKey(uint32_t a, uint32_t b);
+    // A pair of colliders found overlapping in this step.
+    void Overlapping(uint32_t a, uint32_t b);
+    void Began(uint64_t pair);
 
     // The cells a piece covers, copied out so the cell lists are built without rereading the pieces.
     struct CellSpan {
@@ -295,7 +298,11 @@ class TriggerGrid {
         std::array<std::vector<uint32_t>, 30> free_;  // blocks to reuse, by size class
     };
     CellLists movingCells_;
-    std::vector<uint32_t> movingUsed_;
+    struct UsedCell {
+        uint32_t cell;
+        int16_t x, y;
+    };
+    std::vector<UsedCell> movingUsed_;
     std::vector<uint32_t> movingUsedAt_;
     // Overlapping static pieces of different objects, each pair once, the lower cell entry first.
     struct PiecePair {
@@ -309,7 +316,6 @@ class TriggerGrid {
     mutable std::vector<uint64_t> staticPairs_;
     mutable uint32_t staticPairsLayers_ = 0;  // the layer matrix's version they were found with
 
-    std::vector<uint64_t> movingPairs_;
     // The overlapping pairs of recent steps, each with the last step that found it: open addressing, so
     // one probe tells whether a pair was found already this step, at the last step, or not. Pairs the
     // last step did not find are dropped when the table is rebuilt. No key is all ones (slots stay below
