@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,9 @@ class BinaryDataMgr {
     template <RecordType T>
     Result<void> Save(const Ref<T>& obj, std::string_view fileName, std::string_view 中间 = "") {
         if (!obj) return Err("没有可保存的数据：" + std::string(fileName));
-        const std::vector<uint8_t> bytes = nrbf::Write(obj);
+        // The bytes stay in the writer's block, which the next file reuses: no copy, no fresh pages.
+        nrbf::Writer writer;
+        const std::span<const uint8_t> bytes = writer.Bytes(obj);
         return SaveBytes(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                          fileName, 中间);
     }

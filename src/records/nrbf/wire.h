@@ -72,29 +72,50 @@ inline int MinSize(Prim p) {
 
 const char* PrimName(Prim p);
 
-// The writer's output: bytes stored at a moving end, the block grown by doubling, so that putting a value
-// is a store and a bounds check.
+// The writer's output: bytes stored at a moving end of a block that is never zeroed and is grown by
+// doubling, so that putting a value is a store and a bounds check. Clear keeps the block for the next file.
 class ByteOut {
   public:
-    // Room for `expected` bytes at first (at least 64 KiB).
-    explicit ByteOut(size_t expected = 0) : buf_(std::max<size_t>(expected + 64, 64 << 10)) {}
-    uint8_t* Room(size_t n) {
-        if (buf_.size() - used_ < n) [[unlikely]]
-            buf_.resize(std::max(buf_.size() * 2, used_ + n));
-        uint8_t* p = buf_.data() + used_;
+    // Room for `expected` bytes at first (at least 64 KiB); none until the first byte when 0.
+    explicit ByteOut(size_t expected = 0) {
+        if (expected > 0) Grow(expected);
+    }
+    ByteOut(ByteOut&& o) noexcept { Swap(o); }
+    ByteOut& operator=(ByteOut&& o) noexcept {
+        Swap(o);
+        return *this;
+    }
+    ~ByteOut() { delete[] buf_; }
+
+    [[gnu::always_inline]] uint8_t* Room(size_t n) {
+        if (cap_ - used_ < n) [[unlikely]]
+            Grow(used_ + n);
+        uint8_t* p = buf_ + used_;
         used_ += n;
         return p;
     }
     void push_back(uint8_t b) { *Room(1) = b; }
     size_t size() const { return used_; }
-    std::vector<uint8_t> Take() {
-        buf_.resize(used_);
-        used_ = 0;
-        return std::move(buf_);
+    std::span<const uint8_t> bytes() const { return {buf_, used_}; }
+    void Clear() { used_ = 0; }
+    void Swap(ByteOut& o) noexcept {
+        std::swap(buf_, o.buf_);
+        std::swap(cap_, o.cap_);
+        std::swap(used_, o.used_);
     }
 
   private:
-    std::vector<uint8_t> buf_;
+    [[gnu::noinline]] void Grow(size_t need) {
+        size_t cap = std::max<size_t>({need + 64, cap_ * 2, 64 << 10});
+        auto* b = new uint8_t[cap];
+        if (used_ > 0) std::memcpy(b, buf_, used_);
+        delete[] buf_;
+        buf_ = b;
+        cap_ = cap;
+    }
+
+    uint8_t* buf_ = nullptr;
+    size_t cap_ = 0;
     size_t used_ = 0;
 };
 
@@ -103,7 +124,26 @@ inline void Append(std::vector<uint8_t>& out, const void* p, size_t n) {
     out.insert(out.end(), b, b + n);
 }
 inline void Append(ByteOut& out, const void* p, size_t n) {
-    if (n > 0) std::memcpy(out.Room(n), p, n);
+    auto* s = static_cast<const uint8_t*>(p);
+    uint8_t* d = out.Room(n);
+    // Most pieces are short (a name, two floats): two overlapping words copy them without a call.
+    if (n >= 8 && n <= 16) {
+        uint64_t a, b;
+        std::memcpy(&a, s, 8);
+        std::memcpy(&b, s + n - 8, 8);
+        std::memcpy(d, &a, 8);
+        std::memcpy(d + n - 8, &b, 8);
+    } else if (n >= 4 && n < 8) {
+        uint32_t a, b;
+        std::memcpy(&a, s, 4);
+        std::memcpy(&b, s + n - 4, 4);
+        std::memcpy(d, &a, 4);
+        std::memcpy(d + n - 4, &b, 4);
+    } else if (n < 4) {
+        for (size_t i = 0; i < n; ++i) d[i] = s[i];
+    } else {
+        std::memcpy(d, s, n);
+    }
 }
 
 inline void PutU8(std::vector<uint8_t>& out, uint8_t v) {
@@ -118,8 +158,8 @@ inline void PutI32(std::vector<uint8_t>& out, int32_t v) {
 inline void PutU8(ByteOut& out, uint8_t v) {
     out.push_back(v);
 }
-inline void PutLE(ByteOut& out, uint64_t v, int bytes) {
-    uint8_t* p = out.Room(static_cast<size_t>(bytes));
+// v's low `bytes` bytes at p, lowest first.
+inline void PutLE(uint8_t* p, uint64_t v, int bytes) {
     if constexpr (std::endian::native == std::endian::little) {
         if (bytes == 4) {
             uint32_t w = static_cast<uint32_t>(v);
@@ -132,6 +172,9 @@ inline void PutLE(ByteOut& out, uint64_t v, int bytes) {
         }
     }
     for (int i = 0; i < bytes; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+inline void PutLE(ByteOut& out, uint64_t v, int bytes) {
+    PutLE(out.Room(static_cast<size_t>(bytes)), v, bytes);
 }
 inline void PutI32(ByteOut& out, int32_t v) {
     PutLE(out, static_cast<uint32_t>(v), 4);

@@ -3,7 +3,9 @@
 // in the order first referenced; class metadata once per class, strings and objects once per instance;
 // ids numbered as the class library numbers them, so its own files can be reproduced byte for byte.
 
+#include <bit>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,8 +33,9 @@ class Writer {
     explicit Writer(std::string library = kGameLibrary);
     ~Writer();
 
+    // The stream of `root`, empty for a null root. The bytes stay in the writer: valid while it lives.
     template <class H>
-    std::vector<uint8_t> Run(const H& root) {
+    std::span<const uint8_t> Bytes(const H& root) {
         if (!root) return {};
         Root(root);
         for (size_t next = 0; next < queue_.size(); ++next) {
@@ -40,8 +43,13 @@ class Writer {
             p.write(*this, p.id, p.object);
         }
         PutU8(out_, 0x0B);
-        LastSize(out_.size());
-        return out_.Take();
+        return out_.bytes();
+    }
+
+    template <class H>
+    std::vector<uint8_t> Run(const H& root) {
+        const std::span<const uint8_t> b = Bytes(root);
+        return std::vector<uint8_t>(b.begin(), b.end());
     }
 
     using WriteFn = void (*)(Writer&, int32_t, const void*);
@@ -52,24 +60,53 @@ class Writer {
     };
 
   private:
-
-    // An id for an object met in a slot (or the root): its old id, or a new one.
+    // An id for an object met in a slot (or the root): its old id, or a new one. An object that only one
+    // reference holds (`shared` false) can be met only once, so it is numbered without being remembered.
     struct Id {
         int32_t id;
         bool fresh;
     };
-    Id Request(const void* object);
+    Id Request(const void* object, bool shared = true) {
+        if (object == prev_) return {prevId_, false};
+        Id id{counter_, true};
+        if (shared) {
+            auto [old, fresh] = ids_.Insert(object, counter_);
+            id = {old, fresh};
+        }
+        ++counter_;
+        prev_ = object;
+        prevId_ = id.id;
+        return id;
+    }
     int32_t RequestStruct();
     // The id of the game library, writing its record the first time.
     int32_t GameLibrary();
     // The head of a class record: record 1 when the metadata was written before, else record 4 or 5.
-    void BeginClass(int32_t id, const ClassDesc& d);
+    void BeginClass(int32_t id, const ClassDesc& d) {
+        if (d.slot < metadata_.size() && metadata_[d.slot] != 0) [[likely]] {
+            uint8_t* p = out_.Room(9);
+            p[0] = 0x01;
+            PutLE(p + 1, static_cast<uint32_t>(id), 4);
+            PutLE(p + 5, static_cast<uint32_t>(metadata_[d.slot]), 4);
+            return;
+        }
+        FirstClass(id, d);
+    }
+    void FirstClass(int32_t id, const ClassDesc& d);
     void PutType(const TypeInfo& t);
     void PutTypeInfo(const TypeInfo& t);
     void PutNulls(int64_t n);
-    void PutReference(int32_t id);
+    void PutReference(int32_t id) {
+        uint8_t* p = out_.Room(5);
+        p[0] = 0x09;
+        PutLE(p + 1, static_cast<uint32_t>(id), 4);
+    }
     // An object in a slot: a reference to it, queued for writing the first time.
-    void PutObject(const void* object, WriteFn write);
+    void PutObject(const void* object, WriteFn write, bool shared = true) {
+        Id id = Request(object, shared);
+        if (id.fresh) queue_.push_back({id.id, object, write});
+        PutReference(id.id);
+    }
     // Placeholder objects the class library shares within a file (comparers, empty arrays): one address
     // per kind, the same in every file.
     template <class Kind>
@@ -88,13 +125,18 @@ class Writer {
 
     template <class H>
     void Root(const H& root) {
-        Id id = Request(IdentityOf(root));
+        Id id = Request(IdentityOf(root), MaybeShared(root));
         WriterOf<H>()(*this, id.id, IdentityOf(root));
     }
 
     template <class H>
     static const void* IdentityOf(const H& h) {
         return static_cast<const void*>(h.get());
+    }
+    // Whether another reference than this one may hold the object (some outside the graph, too).
+    template <class P>
+    static bool MaybeShared(const P& p) {
+        return p.use_count() != 1;
     }
 
     template <class H>
@@ -160,7 +202,7 @@ class Writer {
                 PutU8(out_, 0x0A);
                 return;
             }
-            Id id = Request(v.ptr().get());
+            Id id = Request(v.ptr().get(), MaybeShared(v.ptr()));
             if (id.fresh) {
                 PutU8(out_, 0x06);
                 PutI32(out_, id.id);
@@ -176,7 +218,7 @@ class Writer {
                 PutU8(out_, 0x0A);
                 return;
             }
-            PutObject(IdentityOf(v), WriterOf<T>());
+            PutObject(IdentityOf(v), WriterOf<T>(), MaybeShared(v));
         }
     }
 
@@ -194,15 +236,19 @@ class Writer {
         BeginClass(id, d);
         // An empty list holds the class library's one shared empty array of its element type.
         const void* items = v.empty() ? Shared<EmptyArrayOf<E>>() : Inner(&v);
-        PutObject(items, [](Writer& w, int32_t aid, const void* p) {
-            static const std::vector<E> none;
-            if (p == Shared<EmptyArrayOf<E>>()) {
-                w.WriteArray<E>(aid, none, 0);
-            } else {
-                const auto& list = *static_cast<const std::vector<E>*>(Outer(p));
-                w.WriteArray<E>(aid, list, Capacity(list.size()));
-            }
-        });
+        // A list's own array is met once, with the list; the shared empty array may come again.
+        PutObject(
+            items,
+            [](Writer& w, int32_t aid, const void* p) {
+                static const std::vector<E> none;
+                if (p == Shared<EmptyArrayOf<E>>()) {
+                    w.WriteArray<E>(aid, none, 0);
+                } else {
+                    const auto& list = *static_cast<const std::vector<E>*>(Outer(p));
+                    w.WriteArray<E>(aid, list, Capacity(list.size()));
+                }
+            },
+            v.empty());
         // The lists are built by adding, so the change count equals the size.
         PutI32(out_, static_cast<int32_t>(v.size()));
         PutI32(out_, static_cast<int32_t>(v.size()));
@@ -216,8 +262,16 @@ class Writer {
             PutI32(out_, id);
             PutI32(out_, static_cast<int32_t>(length));
             PutU8(out_, static_cast<uint8_t>(Describe<E>().prim));
-            for (const E& e : v) Slot(e);
-            for (int64_t i = static_cast<int64_t>(v.size()); i < length; ++i) Slot(E{});
+            if constexpr (kIsPrim<E> && !std::is_same_v<E, bool> &&
+                          std::endian::native == std::endian::little) {
+                // The elements' bytes are their wire form already; a list's spare places are zeros.
+                Append(out_, v.data(), v.size() * sizeof(E));
+                const size_t spare = static_cast<size_t>(length - static_cast<int64_t>(v.size())) * sizeof(E);
+                if (spare > 0) std::memset(out_.Room(spare), 0, spare);
+            } else {
+                for (const E& e : v) Slot(e);
+                for (int64_t i = static_cast<int64_t>(v.size()); i < length; ++i) Slot(E{});
+            }
         } else {
             if constexpr (std::is_same_v<E, Str>) {
                 PutU8(out_, 0x11);
@@ -289,25 +343,28 @@ class Writer {
         });
         PutI32(out_, d.HashSize());
         if (!pairs) return;
-        PutObject(Inner(&d), [](Writer& w, int32_t aid, const void* p) {
-            auto& dict = *static_cast<const SerizlizerDictionary<K, V>*>(Outer(p));
-            static const ClassDesc pd = MakeDesc(
-                std::string(kPairPrefix) + "[[" + QualifiedName<K>() + "],[" + QualifiedName<V>() + "]]", false,
-                {"key", "value"}, {Describe<K>(), Describe<V>()});
-            static const TypeInfo t = ClassType(pd.name, false);
-            PutU8(w.out_, 0x07);
-            PutI32(w.out_, aid);
-            PutU8(w.out_, 0);
-            PutI32(w.out_, 1);
-            PutI32(w.out_, dict.Count());
-            w.PutType(t);
-            w.PutTypeInfo(t);
-            dict.ForEach([&](const K& k, const V& v) {
-                w.BeginClass(w.RequestStruct(), pd);
-                w.Slot(k);
-                w.Slot(v);
-            });
-        });
+        PutObject(
+            Inner(&d),
+            [](Writer& w, int32_t aid, const void* p) {
+                auto& dict = *static_cast<const SerizlizerDictionary<K, V>*>(Outer(p));
+                static const ClassDesc pd = MakeDesc(
+                    std::string(kPairPrefix) + "[[" + QualifiedName<K>() + "],[" + QualifiedName<V>() + "]]",
+                    false, {"key", "value"}, {Describe<K>(), Describe<V>()});
+                static const TypeInfo t = ClassType(pd.name, false);
+                PutU8(w.out_, 0x07);
+                PutI32(w.out_, aid);
+                PutU8(w.out_, 0);
+                PutI32(w.out_, 1);
+                PutI32(w.out_, dict.Count());
+                w.PutType(t);
+                w.PutTypeInfo(t);
+                dict.ForEach([&](const K& k, const V& v) {
+                    w.BeginClass(w.RequestStruct(), pd);
+                    w.Slot(k);
+                    w.Slot(v);
+                });
+            },
+            false);
     }
 
     ByteOut out_;
@@ -320,8 +377,6 @@ class Writer {
     std::vector<int32_t> metadata_;  // by description slot: the id of the record that wrote it, or 0
     std::vector<Pending> queue_;
     bool usingSpare_ = false;
-
-    static void LastSize(size_t bytes);
 };
 
 }  // namespace fh::nrbf

@@ -37,18 +37,19 @@ namespace {
 struct Spare {
     FlatMap<const void*, int32_t> ids;
     std::vector<Writer::Pending> queue;
+    ByteOut out;
     bool inUse = false;
-    size_t bytes = 0;
 };
 thread_local Spare gSpare;
 }  // namespace
 
-Writer::Writer(std::string library) : out_(gSpare.bytes), libraryName_(std::move(library)) {
+Writer::Writer(std::string library) : libraryName_(std::move(library)) {
     if (!gSpare.inUse) {
         gSpare.inUse = true;
         usingSpare_ = true;
         std::swap(ids_, gSpare.ids);
         queue_.swap(gSpare.queue);
+        out_.Swap(gSpare.out);
     }
     // Header: root 1, no call headers, version 1.0.
     PutU8(out_, 0x00);
@@ -64,20 +65,9 @@ Writer::~Writer() {
     std::swap(ids_, gSpare.ids);
     queue_.clear();
     queue_.swap(gSpare.queue);
+    out_.Clear();
+    out_.Swap(gSpare.out);
     gSpare.inUse = false;
-}
-
-void Writer::LastSize(size_t bytes) {
-    gSpare.bytes = bytes;
-}
-
-Writer::Id Writer::Request(const void* object) {
-    if (object == prev_) return {prevId_, false};
-    auto [id, fresh] = ids_.Insert(object, counter_);
-    ++counter_;
-    prev_ = object;
-    prevId_ = id;
-    return {id, fresh};
 }
 
 int32_t Writer::RequestStruct() {
@@ -97,13 +87,7 @@ int32_t Writer::GameLibrary() {
     return gameLibrary_;
 }
 
-void Writer::BeginClass(int32_t id, const ClassDesc& d) {
-    if (d.slot < metadata_.size() && metadata_[d.slot] != 0) {
-        PutU8(out_, 0x01);
-        PutI32(out_, id);
-        PutI32(out_, metadata_[d.slot]);
-        return;
-    }
+void Writer::FirstClass(int32_t id, const ClassDesc& d) {
     bool needsLibrary = d.game;
     for (const auto& t : d.types) needsLibrary |= t.type == BinType::Class;
     if (needsLibrary) GameLibrary();
@@ -152,17 +136,6 @@ void Writer::PutNulls(int64_t n) {
         PutU8(out_, 0x0E);
         PutI32(out_, static_cast<int32_t>(n));
     }
-}
-
-void Writer::PutReference(int32_t id) {
-    PutU8(out_, 0x09);
-    PutI32(out_, id);
-}
-
-void Writer::PutObject(const void* object, WriteFn write) {
-    Id id = Request(object);
-    if (id.fresh) queue_.push_back({id.id, object, write});
-    PutReference(id.id);
 }
 
 }  // namespace fh::nrbf

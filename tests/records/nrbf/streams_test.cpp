@@ -172,6 +172,27 @@ TEST(NrbfStreams, ListSharedByTwoRecordsStaysOne) {
     Unlink(a);
 }
 
+// The writer remembers only objects that more than one reference holds; references from outside the
+// graph must not change a single byte.
+TEST(NrbfStreams, ReferencesFromOutsideDoNotChangeTheBytes) {
+    auto build = [] {
+        auto a = New<Node>();
+        a->name = "甲";
+        a->next = New<Node>();
+        a->next->name = a->name;
+        a->more = List<Ref<Node>>::New({New<Node>(), a->next, New<Node>()});
+        (*a->more)[0]->name = "乙";
+        (*a->more)[2]->more = List<Ref<Node>>::New();
+        return a;
+    };
+    const auto plain = Write(build());
+    auto a = build();
+    // Held once more from outside: the root, a node met once, a list, a string and a node met twice.
+    std::vector<std::shared_ptr<const void>> outside{a, (*a->more)[0], a->more, (*a->more)[0]->name.ptr(),
+                                                     a->next};
+    EXPECT_EQ(Write(a), plain);
+}
+
 TEST(NrbfStreams, NullAndEmptyStayDistinct) {
     auto h = New<Holder>();
     h->l1 = List<int>::New();
