@@ -602,5 +602,96 @@ TEST(TriggerGrid, BeginsMatchAModelUnderRandomChanges) {
     EXPECT_GT(begins, 100u);  // the scene really moved things in and out of touch
 }
 
+// Moving pieces keep their cells as they go: crowds that pile up far past a cell's first block and
+// scatter again, pieces switched off and on, removed and replaced by new ones in the freed slots, some
+// of two circles. After every step the touching pairs, a circle query and a point query agree with
+// a brute-force look at the same circles.
+TEST(TriggerGrid, MovingCellsFollowCrowdsThatGatherAndScatter) {
+    std::mt19937 rng(4242);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    TriggerGrid g({.min = {-8, -8}, .max = {8, 8}, .cellSize = 1});
+    struct Item {
+        ColliderId id;
+        ObjectId owner;
+        Vec2 at;
+        float r;
+        bool twin;  // a second circle beside the first
+        bool on = true;
+    };
+    std::vector<Item> items;
+    ObjectId nextOwner = 1;
+    auto add = [&](Vec2 at) {
+        Item it{{}, nextOwner++, at, 0.2f + 0.3f * std::fabs(unit(rng)), nextOwner % 5 == 0};
+        it.id = g.Add({.owner = it.owner, .position = at});
+        ASSERT_TRUE(g.AddCircle(it.id, {}, it.r));
+        if (it.twin) {
+            ASSERT_TRUE(g.AddCircle(it.id, {0.6f, 0}, it.r));
+        }
+        items.push_back(it);
+    };
+    for (int i = 0; i < 70; ++i) add({6 * unit(rng), 6 * unit(rng)});
+    auto overlap = [](const Item& a, const Item& b) {
+        for (float ao : {0.0f, 0.6f}) {
+            if (ao > 0 && !a.twin) continue;
+            for (float bo : {0.0f, 0.6f}) {
+                if (bo > 0 && !b.twin) continue;
+                const float d = a.r + b.r;
+                if (b2DistanceSquared({a.at.x + ao, a.at.y}, {b.at.x + bo, b.at.y}) <= d * d) return true;
+            }
+        }
+        return false;
+    };
+    size_t most = 0;
+    for (int step = 0; step < 240; ++step) {
+        // Gather on a point for a while, then scatter, twice over.
+        const bool gather = (step / 60) % 2 == 0;
+        const Vec2 focus{2.5f, -1.5f};
+        for (Item& it : items) {
+            const Vec2 to = gather ? focus : Vec2{6 * unit(rng), 6 * unit(rng)};
+            it.at = {it.at.x + (to.x - it.at.x) * 0.15f + 0.1f * unit(rng),
+                     it.at.y + (to.y - it.at.y) * 0.15f + 0.1f * unit(rng)};
+            ASSERT_TRUE(g.SetPose(it.id, it.at));
+        }
+        const int change = std::uniform_int_distribution<int>(0, 3)(rng);
+        const size_t i = std::uniform_int_distribution<size_t>(0, items.size() - 1)(rng);
+        if (change == 0) {
+            items[i].on = !items[i].on;
+            ASSERT_TRUE(g.SetEnabled(items[i].id, items[i].on));
+        } else if (change == 1) {
+            ASSERT_TRUE(g.Remove(items[i].id));
+            const Vec2 at = items[i].at;
+            items.erase(items.begin() + static_cast<long>(i));
+            add(at);
+        }
+        g.Step();
+        size_t near = 0;
+        for (size_t a = 0; a < items.size(); ++a) {
+            if (b2DistanceSquared({items[a].at.x, items[a].at.y}, {focus.x, focus.y}) < 1) ++near;
+            for (size_t b = a + 1; b < items.size(); ++b) {
+                const bool want = items[a].on && items[b].on && overlap(items[a], items[b]);
+                ASSERT_EQ(g.Touching(items[a].id, items[b].id), want)
+                    << "step " << step << " pair " << a << "," << b;
+            }
+        }
+        most = std::max(most, near);
+        std::vector<ObjectId> want;
+        const Vec2 probe{focus.x + unit(rng), focus.y + unit(rng)};
+        for (const Item& it : items) {
+            const Item p{{}, 0, probe, 0.7f, false};
+            if (it.on && overlap(it, p)) want.push_back(it.owner);
+        }
+        std::vector<ObjectId> got;
+        for (const Hit& h : g.OverlapCircle(probe, 0.7f)) got.push_back(h.owner);
+        ASSERT_EQ(got, want) << "step " << step;
+        std::vector<Hit> under;
+        g.OverlapPointAll(probe, kAllLayers, under);
+        const Item point{{}, 0, probe, 0, false};
+        const size_t wantUnder = static_cast<size_t>(std::count_if(
+            items.begin(), items.end(), [&](const Item& it) { return it.on && overlap(it, point); }));
+        ASSERT_EQ(under.size(), wantUnder) << "step " << step;
+    }
+    EXPECT_GT(most, 30u);  // the crowd really piled far past a cell's first block
+}
+
 }  // namespace
 }  // namespace fh::physics
