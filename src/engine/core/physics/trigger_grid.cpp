@@ -603,8 +603,8 @@ std::span<const Contact> TriggerGrid::Step() {
                     if (!((sees >> staticItemLayers_[i]) & 1u)) continue;
                     const uint32_t q = staticItems_[i];
                     const PieceHot& o = hot_[q];
-                    if (o.active && o.owner != h.owner && AabbOverlap(h.aabb, o.aabb) &&
-                        RefCell(h, o, x, y) &&
+                    if (AabbOverlap(h.aabb, o.aabb) && RefCell(h, o, x, y) && o.active &&
+                        o.owner != h.owner &&
                         (h.circle && o.circle ? CirclesOverlap(h, o) : PiecesOverlap(p, q))) {
                         Overlapping(h.collider, o.collider);
                     }
@@ -616,8 +616,10 @@ std::span<const Contact> TriggerGrid::Step() {
             const LayerMask sees = layers_.Sees(h.layer);
             for (size_t k = i + 1; k < n; ++k) {
                 const PieceHot& o = hot_[items[k]];
-                if (o.owner == h.owner || !((sees >> o.layer) & 1u) || !AabbOverlap(h.aabb, o.aabb) ||
-                    !RefCell(h, o, x, y))
+                // Most often failed first: crowds overlap, and a pair reaching over several cells is
+                // seen in each.
+                if (!AabbOverlap(h.aabb, o.aabb) || !RefCell(h, o, x, y) || o.owner == h.owner ||
+                    !((sees >> o.layer) & 1u))
                     continue;
                 // Troops are circles: their test needs nothing beyond the two lines at hand.
                 if (h.circle && o.circle ? CirclesOverlap(h, o) : PiecesOverlap(items[i], items[k]))
