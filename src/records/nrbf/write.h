@@ -279,14 +279,26 @@ class Writer {
                 PutI32(out_, static_cast<int32_t>(length));
             } else {
                 static const TypeInfo t = Describe<E>();
+                // The element type as it follows the length, but for a library id: the same in every array.
+                static const std::vector<uint8_t> type = [] {
+                    std::vector<uint8_t> b;
+                    PutU8(b, static_cast<uint8_t>(t.type));
+                    if (t.type == BinType::Primitive || t.type == BinType::PrimitiveArray)
+                        PutU8(b, static_cast<uint8_t>(t.prim));
+                    else if (t.type == BinType::SystemClass || t.type == BinType::Class)
+                        WriteName(b, t.className);
+                    return b;
+                }();
                 if (t.type == BinType::Class) GameLibrary();
-                PutU8(out_, 0x07);
-                PutI32(out_, id);
-                PutU8(out_, is_arr<E>::value ? 1 : 0);  // arrays of arrays are jagged, others single
-                PutI32(out_, 1);
-                PutI32(out_, static_cast<int32_t>(length));
-                PutType(t);
-                PutTypeInfo(t);
+                uint8_t* p = out_.Room(14);
+                p[0] = 0x07;
+                PutLE(p + 1, static_cast<uint32_t>(id), 4);
+                p[5] = is_arr<E>::value ? 1 : 0;  // arrays of arrays are jagged, others single
+                PutLE(p + 6, 1, 4);
+                PutLE(p + 10, static_cast<uint32_t>(length), 4);
+                Append(out_, type.data(), type.size());
+                if (t.type == BinType::Class)
+                    PutI32(out_, t.library == kGameLibraryRef ? GameLibrary() : t.library);
             }
             int64_t nulls = 0;
             for (const E& e : v) {
