@@ -162,6 +162,7 @@ void GameObject::RefreshActive(bool parentActive) {
     // Every child's state follows this one's, so an unchanged state leaves the subtree as it is.
     if (now == activeInTree_) return;
     activeInTree_ = now;
+    ++changes_;
     if (now) scene_->Wake(*this);
     for (auto& c : children_) c->RefreshActive(now);
 }
@@ -209,8 +210,10 @@ void GameObject::FillWorld() const {
 }
 
 void GameObject::MoveSubtree() {
+    // A stale object has had no copy of its pose taken since it was marked (taking one fills it).
     if (worldDirty_) return;
     worldDirty_ = true;
+    ++changes_;
     for (auto& c : children_) c->MoveSubtree();
 }
 
@@ -348,6 +351,7 @@ void Scene::EndBuild() {
 
 void Scene::MarkDestroyed(GameObject* g) {
     g->destroyed_ = true;
+    ++g->changes_;
     for (auto& c : g->components_) c->destroyed_ = true;
     for (auto& ch : g->children_) MarkDestroyed(ch.get());
 }

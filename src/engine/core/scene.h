@@ -92,6 +92,8 @@ class GameObject {
     // component twice a frame.
     bool activeInTree_ = true;
     bool destroyed_ = false;
+    // Bumped by every change of the world pose, the hierarchy's active state or the destroyed flag.
+    uint32_t changes_ = 0;
     // The world pose as position() and rotation() compute it, kept until a local value here or in an
     // ancestor changes, or the parent does. A dirty object's descendants are all dirty too, so marking
     // a subtree stops at the first object already marked.
@@ -150,6 +152,9 @@ class GameObject {
         if (worldDirty_) FillWorld();
         return worldRotation_;
     }
+    // Changes whenever position(), rotation(), activeInHierarchy() or destroyed() may have changed: a copy
+    // of them taken with the stamp is current while the stamp stays.
+    uint32_t changeStamp() const { return changes_; }
     // Whether this object and every ancestor have no offset, unit scale and no turn: a child's position()
     // and rotation() are then its local ones plus +0.
     bool PlainChain() const {

@@ -71,18 +71,25 @@ GameObject* TriggerWorld::ObjectAt(Vec2 p, LayerMask mask) const {
 // cost as much as those tests.
 inline void TriggerCollider::Sync() {
     const GameObject& g = gameObject();
+    // Nothing to bring over while the switch and the object's stamp are as last synced: a city, a terrain
+    // piece or a troop standing still.
+    const uint32_t stamp = g.changeStamp();
+    if (enabled == syncedEnabled_ && stamp == syncedStamp_) return;
     const bool live = enabled && !g.destroyed() && g.activeInHierarchy();
     TriggerGrid& grid = world_->grid_;
     grid.SetEnabled(id_, live);
-    if (!live) return;
-    // The object keeps its world pose until it or a parent moves.
-    const Vec2 p = g.position().xy();
-    const float a = g.rotation() * kDegToRad;
-    if (p == pose_ && a == angle_) return;
-    if (grid.SetPose(id_, p, a)) {
-        pose_ = p;
-        angle_ = a;
+    // A collider that is off skips its pose: it comes back on through a change of the switch or the stamp.
+    if (live) {
+        const Vec2 p = g.position().xy();
+        const float a = g.rotation() * kDegToRad;
+        if (p != pose_ || a != angle_) {
+            if (!grid.SetPose(id_, p, a)) return;  // refused: tried again at the next sync
+            pose_ = p;
+            angle_ = a;
+        }
     }
+    syncedEnabled_ = enabled;
+    syncedStamp_ = stamp;
 }
 
 void TriggerWorld::SyncTransforms() {
@@ -139,6 +146,8 @@ bool TriggerCollider::Ensure() {
     const GameObject& g = gameObject();
     pose_ = g.position().xy();
     angle_ = g.rotation() * kDegToRad;
+    syncedEnabled_ = enabled;
+    syncedStamp_ = g.changeStamp();
     id_ = world_->grid_.Add({.owner = g.id(),
                              .layer = layer_,
                              .motion = motion_,

@@ -84,6 +84,9 @@ class TriggerCollider : public Component {
     ColliderId id_;
     Vec2 pose_{};
     float angle_ = 0;
+    // The switch and the object's change stamp when last brought to the grid.
+    uint32_t syncedStamp_ = 0;
+    bool syncedEnabled_ = false;
     size_t index_ = 0;  // in the world's list
     int layer_;
     Motion motion_;

@@ -160,6 +160,40 @@ TEST_F(TriggerWorldTest, CollidersFollowTheObjectsTransform) {
     EXPECT_EQ(world.ObjectAt({10, 2.9f}), nullptr);
 }
 
+// A sync skips a collider whose switch and object are as last synced: every change that matters must
+// still come through, after any number of skipped syncs and for a stale pose read by nobody.
+TEST_F(TriggerWorldTest, UnchangedCollidersAreSkippedButEveryChangeArrives) {
+    GameObject* table = GameObject::Create("table");
+    GameObject* holder = GameObject::Create("holder", table);
+    GameObject* gate = Circle("gate", {3, 0}, 0.5f, Motion::Static, holder);
+    auto* col = gate->GetComponent<TriggerCollider>();
+    auto at = [&](Vec2 p) {
+        world.SyncTransforms();
+        return world.ObjectAt(p);
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(at({3, 0}), gate);
+    table->SetLocalPosition({0, 5, 0});
+    table->SetLocalPosition({0, 6, 0});  // twice before any sync
+    EXPECT_EQ(at({3, 6}), gate);
+    EXPECT_EQ(at({3, 0}), nullptr);
+    holder->SetLocalRotation(90);
+    EXPECT_EQ(at({0, 9}), gate);
+    holder->SetActive(false);
+    EXPECT_EQ(at({0, 9}), nullptr);
+    table->SetLocalPosition({0, 0, 0});  // moved while off
+    holder->SetActive(true);
+    EXPECT_EQ(at({0, 3}), gate);
+    col->enabled = false;  // the field itself, not SetEnabled
+    EXPECT_EQ(at({0, 3}), nullptr);
+    gate->SetPosition(Vec3{-4, 0});  // moved while off
+    col->enabled = true;
+    EXPECT_EQ(at({-4, 0}), gate);
+    EXPECT_EQ(at({0, 3}), nullptr);
+    // A destroyed object is found by nothing from the next sync, before it is freed at the frame's end.
+    Destroy(gate);
+    EXPECT_EQ(at({-4, 0}), nullptr);
+}
+
 TEST_F(TriggerWorldTest, LineCastHitsLeadBackToTheirObjects) {
     const int cityD = world.layers().Id("cityD");
     GameObject* a = GameObject::Create("a");
