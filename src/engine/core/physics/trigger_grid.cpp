@@ -196,26 +196,32 @@ ShapeResult TriggerGrid::AddPiece(ColliderId id, bool circle, const b2CircleShap
     return {};
 }
 
-inline void TriggerGrid::Place(uint32_t piece) {
-    PieceHot& h = hot_[piece];
-    const CellBox old = h.cells;
-    const Collider& c = colliders_[h.collider];
+// Returns whether the piece changed cells.
+inline bool TriggerGrid::Move(PieceHot& h, uint32_t piece, const b2Transform& xf) {
     if (h.circle) {
         // From the hot copy: the shapes are large and far apart in memory.
-        h.center = b2Mul(c.xf, h.local);
+        h.center = b2Mul(xf, h.local);
         const b2Vec2 r(h.radius, h.radius);
         h.aabb.lowerBound = h.center - r;
         h.aabb.upperBound = h.center + r;
     } else {
-        shapes_[piece].polygon.ComputeAABB(&h.aabb, c.xf, 0);
+        shapes_[piece].polygon.ComputeAABB(&h.aabb, xf, 0);
     }
-    h.cells = {
-        static_cast<int16_t>(CellX(h.aabb.lowerBound.x)), static_cast<int16_t>(CellY(h.aabb.lowerBound.y)),
-        static_cast<int16_t>(CellX(h.aabb.upperBound.x)), static_cast<int16_t>(CellY(h.aabb.upperBound.y))};
+    const int x0 = CellX(h.aabb.lowerBound.x), y0 = CellY(h.aabb.lowerBound.y);
+    const int x1 = CellX(h.aabb.upperBound.x), y1 = CellY(h.aabb.upperBound.y);
+    const CellBox old = h.cells;
+    const int changed = (x0 ^ old.x0) | (y0 ^ old.y0) | (x1 ^ old.x1) | (y1 ^ old.y1);
+    h.cells = {static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<int16_t>(x1),
+               static_cast<int16_t>(y1)};
+    return changed != 0;
+}
+
+void TriggerGrid::Place(uint32_t piece) {
+    PieceHot& h = hot_[piece];
+    const CellBox old = h.cells;
+    const bool moved = Move(h, piece, colliders_[h.collider].xf);
     const bool listed = h.used && h.active && h.moving;
-    if (listed != h.listed || (listed && std::bit_cast<uint64_t>(h.cells) != std::bit_cast<uint64_t>(old)))
-        [[unlikely]]
-        Relist(piece, old);
+    if (listed != h.listed || (listed && moved)) Relist(piece, old);
 }
 
 uint32_t TriggerGrid::CellLists::Take(uint32_t size) {
@@ -368,7 +374,13 @@ bool TriggerGrid::SetPose(ColliderId id, Vec2 position, float angle) {
     if (!c || !Finite(position) || !std::isfinite(angle)) return false;
     c->xf.p = ToB2(position);
     SetAngle(*c, angle);
-    for (uint32_t p : c->pieces) Place(p);
+    // A pose changes no piece's switch, so a piece is listed as before and only its cells may change.
+    for (uint32_t p : c->pieces) {
+        PieceHot& h = hot_[p];
+        const CellBox old = h.cells;
+        if (Move(h, p, c->xf) && h.listed) [[unlikely]]
+            Relist(p, old);
+    }
     Touch(*c);
     return true;
 }

@@ -211,6 +211,7 @@ class TriggerGrid {
     const Collider* Get(ColliderId id) const;
     ShapeResult AddPiece(ColliderId id, bool circle, const b2CircleShape* c, const b2PolygonShape* poly);
     void Place(uint32_t piece);
+    bool Move(PieceHot& h, uint32_t piece, const b2Transform& xf);
     void RefreshPieces(const Collider& c, uint32_t slot);
     void Touch(const Collider& c, bool cellsChanged = true);
     void ForgetPairsOf(uint32_t slot);
