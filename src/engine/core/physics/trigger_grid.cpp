@@ -625,13 +625,20 @@ std::span<const Contact> TriggerGrid::Step() {
         }
         for (size_t i = 0; i + 1 < n; ++i) {
             const PieceHot& h = hot_[items[i]];
+            const b2AABB box = h.aabb;
+            const ObjectId owner = h.owner;
             const LayerMask sees = layers_.Sees(h.layer);
+            // Both boxes reach this cell, so its corner is here unless both came in from the left or both
+            // from below; a piece starting here takes every pair.
+            const bool left = h.cells.x0 == x, below = h.cells.y0 == y;
+            const bool home = left && below;
             for (size_t k = i + 1; k < n; ++k) {
                 const PieceHot& o = hot_[items[k]];
                 // Most often failed first: crowds overlap, and a pair reaching over several cells is
                 // seen in each.
-                if (!AabbOverlap(h.aabb, o.aabb) || !RefCell(h, o, x, y) || o.owner == h.owner ||
-                    !((sees >> o.layer) & 1u))
+                if (!AabbOverlap(box, o.aabb) ||
+                    (!home && !((left || o.cells.x0 == x) && (below || o.cells.y0 == y))) ||
+                    o.owner == owner || !((sees >> o.layer) & 1u))
                     continue;
                 // Troops are circles: their test needs nothing beyond the two lines at hand.
                 if (h.circle && o.circle ? CirclesOverlap(h, o) : PiecesOverlap(items[i], items[k]))
