@@ -115,6 +115,7 @@ ColliderId TriggerGrid::Add(const ColliderDef& def) {
         colliders_.emplace_back();
         colliderStamp_.push_back(0);
         colliderHit_.push_back(0);
+        forgotten_.push_back(0);
     }
     Collider& c = colliders_[slot];
     c.owner = def.owner;
@@ -331,7 +332,6 @@ void TriggerGrid::Touch(const Collider& c, bool cellsChanged) {
 // Marked, not erased: a troop switches its probes every frame, and the next step's comparison with the
 // last step's pairs reads the marks.
 void TriggerGrid::ForgetPairsOf(uint32_t slot) {
-    if (forgotten_.size() <= slot) forgotten_.resize(colliders_.size(), 0);
     if (forgotten_[slot]) return;
     forgotten_[slot] = 1;
     forgottenSlots_.push_back(slot);
@@ -339,7 +339,7 @@ void TriggerGrid::ForgetPairsOf(uint32_t slot) {
 
 bool TriggerGrid::Forgotten(uint64_t pair) const {
     const uint32_t a = static_cast<uint32_t>(pair >> 32), b = static_cast<uint32_t>(pair);
-    return (a < forgotten_.size() && forgotten_[a]) || (b < forgotten_.size() && forgotten_[b]);
+    return forgotten_[a] || forgotten_[b];
 }
 
 bool TriggerGrid::Remove(ColliderId id) {

@@ -388,7 +388,7 @@ class TriggerGrid {
     };
     PairTable pairs_;
     // Colliders removed or switched off since the last step: their pairs found at the last step no longer
-    // count.
+    // count. A mark per collider slot, and the slots marked.
     std::vector<uint8_t> forgotten_;
     std::vector<uint32_t> forgottenSlots_;
     std::vector<Contact> begins_;
