@@ -1,9 +1,12 @@
 // Feeds arbitrary bytes to the saved-file reader and binds the result as the game's profile and as the
-// codec's small test shapes; every input must end in a value or an error value.
+// codec's small test shapes; every input must end in a value or an error value. The one-pass reader reads
+// each input too: it must decline whatever the general reader refuses, and what both read must write the
+// same bytes.
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "records/nrbf/nrbf.h"
 #include "records/player_data.h"
@@ -38,18 +41,35 @@ void Unlink(const fh::Ref<FuzzNode>& root) {
     }
 }
 
+// Both readers on one input as root kind H.
+template <class H>
+void BothReaders(std::span<const uint8_t> in, const fh::Result<fh::nrbf::Graph>& g) {
+    H fast{};
+    bool took = fh::nrbf::Decoder(in).Run(fast);
+    fh::Result<H> slow = g ? fh::nrbf::Binder(*g).Root<H>() : fh::Result<H>(g.error());
+    if (took && (!slow || fh::nrbf::WriteRoot(fast) != fh::nrbf::WriteRoot(*slow))) __builtin_trap();
+    if (!took && fast) __builtin_trap();
+    if constexpr (std::is_same_v<H, fh::Ref<FuzzNode>>) {
+        if (fast) Unlink(fast);
+        if (slow) Unlink(*slow);
+    }
+    if constexpr (std::is_same_v<H, fh::Ref<fh::PlayerData>>) {
+        if (slow) {
+            // What loads must write again and read back.
+            auto again = fh::nrbf::Write(*slow);
+            if (!fh::nrbf::Read<fh::PlayerData>(again)) __builtin_trap();
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto g = fh::nrbf::Parse(std::span<const uint8_t>(data, size));
-    if (!g) return 0;
-    if (auto p = fh::nrbf::Binder(*g).Root<fh::Ref<fh::PlayerData>>(); p) {
-        // What loads must write again and read back.
-        auto again = fh::nrbf::Write(*p);
-        if (!fh::nrbf::Read<fh::PlayerData>(again)) __builtin_trap();
-    }
-    if (auto n = fh::nrbf::Binder(*g).Root<fh::Ref<FuzzNode>>(); n) Unlink(*n);
-    (void)fh::nrbf::Binder(*g).Root<fh::Dict<int, int>>();
-    (void)fh::nrbf::Binder(*g).Root<fh::List<fh::Str>>();
+    std::span<const uint8_t> in(data, size);
+    auto g = fh::nrbf::Parse(in);
+    BothReaders<fh::Ref<fh::PlayerData>>(in, g);
+    BothReaders<fh::Ref<FuzzNode>>(in, g);
+    BothReaders<fh::Dict<int, int>>(in, g);
+    BothReaders<fh::List<fh::Str>>(in, g);
     return 0;
 }

@@ -24,6 +24,49 @@ struct is_vector : std::false_type {};
 template <class E>
 struct is_vector<std::vector<E>> : std::true_type {};
 
+namespace detail {
+
+// Whether the stored fields of r, in their order, fill the whole struct: then it has no other field, and a
+// copy of a zeroed one is what a load must start from.
+template <class R>
+bool FullyStored(R& r) {
+    const char* base = reinterpret_cast<const char*>(&r);
+    size_t end = 0;
+    bool ok = true;
+    r.Fields([&](const char*, auto& f) {
+        using F = std::remove_cvref_t<decltype(f)>;
+        size_t at = static_cast<size_t>(reinterpret_cast<const char*>(&f) - base);
+        if (at != (end + alignof(F) - 1) / alignof(F) * alignof(F)) ok = false;
+        if constexpr (kIsStruct<F>) ok = ok && FullyStored(f);
+        end = at + sizeof(F);
+    });
+    return ok && (end + alignof(R) - 1) / alignof(R) * alignof(R) == sizeof(R);
+}
+
+// A record with every field zero, made once per type, when the stored fields are all the record has.
+// Copying it skips the constructor's lists and arrays, which the load would drop at once.
+template <class R>
+const R* ZeroRecord() {
+    static const std::unique_ptr<R> zero = [] {
+        auto r = std::make_unique<R>();
+        ZeroFields(*r);
+        return FullyStored(*r) ? std::move(r) : nullptr;
+    }();
+    return zero.get();
+}
+
+// A new object of a load, as a load starts it: a record from its zeroed copy where it has one.
+template <class H>
+std::shared_ptr<H> MakeLoaded(Arena& arena) {
+    ArenaAllocator<H> alloc(arena);
+    if constexpr (RecordType<H>) {
+        if (const H* zero = ZeroRecord<H>()) return std::allocate_shared<H>(alloc, *zero);
+    }
+    return std::allocate_shared<H>(alloc);
+}
+
+}  // namespace detail
+
 class Binder {
   public:
     explicit Binder(const Graph& g) : g_(g) {
@@ -95,35 +138,6 @@ class Binder {
         return &tag;
     }
 
-    // Whether the stored fields of r, in their order, fill the whole struct: then it has no other field, and
-    // a copy of a zeroed one is what a load must start from.
-    template <class R>
-    static bool FullyStored(R& r) {
-        const char* base = reinterpret_cast<const char*>(&r);
-        size_t end = 0;
-        bool ok = true;
-        r.Fields([&](const char*, auto& f) {
-            using F = std::remove_cvref_t<decltype(f)>;
-            size_t at = static_cast<size_t>(reinterpret_cast<const char*>(&f) - base);
-            if (at != (end + alignof(F) - 1) / alignof(F) * alignof(F)) ok = false;
-            if constexpr (kIsStruct<F>) ok = ok && FullyStored(f);
-            end = at + sizeof(F);
-        });
-        return ok && (end + alignof(R) - 1) / alignof(R) * alignof(R) == sizeof(R);
-    }
-
-    // A record with every field zero, made once per type, when the stored fields are all the record has.
-    // Copying it skips the constructor's lists and arrays, which the load would drop at once.
-    template <class R>
-    static const R* ZeroRecord() {
-        static const std::unique_ptr<R> zero = [] {
-            auto r = std::make_unique<R>();
-            ZeroFields(*r);
-            return FullyStored(*r) ? std::move(r) : nullptr;
-        }();
-        return zero.get();
-    }
-
     fh::Error Error() const { return Err("damaged save file: " + error_, ErrorCode::invalid); }
 
     bool Fail(std::string msg) {
@@ -162,14 +176,7 @@ class Binder {
             }
             return std::static_pointer_cast<H>(m.p);
         }
-        std::shared_ptr<H> p;
-        ArenaAllocator<H> alloc(arena_);
-        if constexpr (RecordType<H>) {
-            const H* zero = ZeroRecord<H>();
-            p = zero ? std::allocate_shared<H>(alloc, *zero) : std::allocate_shared<H>(alloc);
-        } else {
-            p = std::allocate_shared<H>(alloc);
-        }
+        std::shared_ptr<H> p = detail::MakeLoaded<H>(arena_);
         m.p = p;
         m.type = Tag<H>();
         if constexpr (is_vector<H>::value) {

@@ -20,6 +20,30 @@
 
 namespace fh::nrbf {
 
+// The record type byte.
+enum Rec : uint8_t {
+    kHeader = 0x00,
+    kClassWithId = 0x01,
+    kSystemClassWithMembers = 0x02,
+    kClassWithMembers = 0x03,
+    kSystemClassWithMembersAndTypes = 0x04,
+    kClassWithMembersAndTypes = 0x05,
+    kString = 0x06,
+    kBinaryArray = 0x07,
+    kPrimitiveTyped = 0x08,
+    kReference = 0x09,
+    kNull = 0x0A,
+    kMessageEnd = 0x0B,
+    kLibrary = 0x0C,
+    kNull256 = 0x0D,
+    kNullMultiple = 0x0E,
+    kArrayPrimitive = 0x0F,
+    kArrayObject = 0x10,
+    kArrayString = 0x11,
+    kMethodCall = 0x15,
+    kMethodReturn = 0x16,
+};
+
 enum class BinType : uint8_t {
     Primitive = 0,
     String = 1,
@@ -93,15 +117,15 @@ struct Graph {
     Graph& operator=(const Graph&) = delete;
 
     int32_t root = 0;
-    std::vector<Object> objects;  // in stream order, inline structs included
+    std::vector<Object> objects;                      // in stream order, inline structs included
     std::vector<std::unique_ptr<ClassInfo>> classes;  // kept where they are while nested records add more
     std::deque<ArrayShape> arrays;
     std::vector<std::string> decimals;
     std::unordered_map<int32_t, std::string> libraries;
-    FlatMap<int32_t, uint32_t> byId;  // positive object ids
-    std::vector<Value> slotTable;     // every object's slots, one object after another
-    std::vector<uint8_t> bytes;       // the stream, when the graph owns a copy
-    std::deque<std::string> charData; // Char arrays as UTF-16
+    FlatMap<int32_t, uint32_t> byId;   // positive object ids
+    std::vector<Value> slotTable;      // every object's slots, one object after another
+    std::vector<uint8_t> bytes;        // the stream, when the graph owns a copy
+    std::deque<std::string> charData;  // Char arrays as UTF-16
 
     // The object with a positive id, or null.
     const Object* Find(int32_t id) const;

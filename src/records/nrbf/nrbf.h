@@ -13,6 +13,7 @@
 
 #include "engine/core/result.h"
 #include "records/nrbf/bind.h"
+#include "records/nrbf/decode.h"
 #include "records/nrbf/model.h"
 #include "records/nrbf/write.h"
 
@@ -37,14 +38,27 @@ inline Graph& SpareGraph() {
 }
 }  // namespace detail
 
+// The general reader: the whole model first, then the binding. It takes every sound stream, and its
+// errors say what is wrong.
 template <class H>
-Result<H> ReadRoot(std::span<const uint8_t> data) {
+Result<H> ParseAndBind(std::span<const uint8_t> data) {
     auto g = ParseInPlace(data, {}, std::move(detail::SpareGraph()));
     if (!g) return g.error();
     Result<H> out = Binder(*g).Root<H>();
     g->Clear();
     detail::SpareGraph() = std::move(*g);
     return out;
+}
+
+// A stream of the writer's own shape is read in one pass (decode.h); any other, or a damaged one, by the
+// general reader, which gives the answer.
+template <class H>
+Result<H> ReadRoot(std::span<const uint8_t> data) {
+    {
+        H out{};
+        if (Decoder(data).Run(out)) return out;
+    }
+    return ParseAndBind<H>(data);
 }
 
 // A damaged stream gives ErrorCode::invalid; a sound one whose root is not a T gives ErrorCode::missing.

@@ -11,29 +11,6 @@ namespace fh::nrbf {
 
 namespace {
 
-enum Rec : uint8_t {
-    kHeader = 0x00,
-    kClassWithId = 0x01,
-    kSystemClassWithMembers = 0x02,
-    kClassWithMembers = 0x03,
-    kSystemClassWithMembersAndTypes = 0x04,
-    kClassWithMembersAndTypes = 0x05,
-    kString = 0x06,
-    kBinaryArray = 0x07,
-    kPrimitiveTyped = 0x08,
-    kReference = 0x09,
-    kNull = 0x0A,
-    kMessageEnd = 0x0B,
-    kLibrary = 0x0C,
-    kNull256 = 0x0D,
-    kNullMultiple = 0x0E,
-    kArrayPrimitive = 0x0F,
-    kArrayObject = 0x10,
-    kArrayString = 0x11,
-    kMethodCall = 0x15,
-    kMethodReturn = 0x16,
-};
-
 bool IsObjectRecord(uint8_t r) {
     switch (r) {
         case kClassWithId:

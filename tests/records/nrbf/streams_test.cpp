@@ -209,27 +209,9 @@ TEST(NrbfStreams, NullAndEmptyStayDistinct) {
 }
 
 TEST(NrbfStreams, MissingMembersLoadAsZeroAndExtraOnesAreIgnored) {
-    // A Sample with only `b` and an unknown `zz`: a, c, d stay 0 and false, e and f null, whatever the
-    // constructor would set; the library's name does not matter.
-    auto bytes = Bytes()
-                     .header()
-                     .lib(2, "Another, Version=9.9.9.9, Culture=neutral, PublicKeyToken=null")
-                     .u8(5)
-                     .i32(1)
-                     .lps("Sample")
-                     .i32(2)
-                     .lps("zz")
-                     .lps("b")
-                     .u8(0)
-                     .u8(0)
-                     .u8(8)
-                     .u8(9)
-                     .i32(2)
-                     .i32(77)
-                     .i32(5)
-                     .i32(0)
-                     .end()
-                     .b;
+    // a, c, d stay 0 and false, e and f null, whatever the constructor would set; the library's name does
+    // not matter.
+    auto bytes = SampleWithMissingMembers();
     auto r = Read<Sample>(bytes);
     ASSERT_TRUE(r) << r.message();
     EXPECT_EQ((*r)->a, 0) << "the constructor's 7 does not apply";

@@ -112,6 +112,14 @@ struct Bytes {
     }
 };
 
+// A Sample with only `b` (5) and an unknown `zz` (77), in a library of another name.
+inline std::vector<uint8_t> SampleWithMissingMembers() {
+    Bytes b;
+    b.header().lib(2, "Another, Version=9.9.9.9, Culture=neutral, PublicKeyToken=null");
+    b.u8(5).i32(1).lps("Sample").i32(2).lps("zz").lps("b").u8(0).u8(0).u8(8).u8(9).i32(2);
+    return b.i32(77).i32(5).i32(0).end().b;
+}
+
 // The worked example of a two-node cycle with an inline struct and a shared string.
 struct Pt {
     static constexpr const char* kClass = "Demo.Pt";
