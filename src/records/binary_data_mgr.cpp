@@ -36,17 +36,47 @@ Result<void> BinaryDataMgr::SaveBytes(std::string_view bytes, std::string_view f
     return Ok();
 }
 
-Result<std::optional<std::string>> BinaryDataMgr::LoadBytes(std::string_view fileName) {
+Result<bool> BinaryDataMgr::LoadBytesInto(std::string_view fileName, std::string& into) {
     fs::path path = PathOf(fileName);
-    auto bytes = ReadFile(path);
-    if (!bytes) {
-        if (bytes.code() == ErrorCode::missing) {
+    if (auto r = ReadFileInto(path, into); !r) {
+        if (r.code() == ErrorCode::missing) {
             Log::Info("不存在" + path.string());
-            return std::optional<std::string>();
+            return false;
         }
-        return Err("无法读取文件：" + path.string() + "（" + bytes.message() + "）", ErrorCode::unreadable);
+        return Err("无法读取文件：" + path.string() + "（" + r.message() + "）", ErrorCode::unreadable);
     }
-    return std::optional<std::string>(std::move(bytes).value());
+    return true;
+}
+
+Result<std::optional<std::string>> BinaryDataMgr::LoadBytes(std::string_view fileName) {
+    std::string bytes;
+    auto found = LoadBytesInto(fileName, bytes);
+    if (!found) return found.error();
+    if (!*found) return std::optional<std::string>();
+    return std::optional<std::string>(std::move(bytes));
+}
+
+namespace {
+struct SpareRead {
+    std::string bytes;
+    bool inUse = false;
+};
+thread_local SpareRead gSpareRead;
+// A larger file (a big map) gives its memory back rather than holding it for the thread's life.
+constexpr size_t kKeptReadBytes = 4 << 20;
+}  // namespace
+
+BinaryDataMgr::ReadBuffer::ReadBuffer() {
+    if (gSpareRead.inUse) return;
+    gSpareRead.inUse = true;
+    spare_ = true;
+    bytes.swap(gSpareRead.bytes);
+}
+
+BinaryDataMgr::ReadBuffer::~ReadBuffer() {
+    if (!spare_) return;
+    if (bytes.capacity() <= kKeptReadBytes) bytes.swap(gSpareRead.bytes);
+    gSpareRead.inUse = false;
 }
 
 }  // namespace fh

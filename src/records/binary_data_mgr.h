@@ -54,10 +54,11 @@ class BinaryDataMgr {
     // an error when the file cannot be read or is damaged.
     template <RecordType T>
     Result<Ref<T>> Load(std::string_view fileName) {
-        auto bytes = LoadBytes(fileName);
-        if (!bytes) return bytes.error();
-        if (!bytes->has_value()) return Ref<T>();
-        auto root = nrbf::Read<T>(**bytes);
+        ReadBuffer buffer;
+        auto found = LoadBytesInto(fileName, buffer.bytes);
+        if (!found) return found.error();
+        if (!*found) return Ref<T>();
+        auto root = nrbf::Read<T>(buffer.bytes);
         if (!root) {
             if (root.code() == ErrorCode::missing) return Ref<T>();  // a root of another class
             return Err("文件已损坏：" + PathOf(fileName).string() + "（" + root.message() + "）",
@@ -70,12 +71,28 @@ class BinaryDataMgr {
     Result<void> SaveBytes(std::string_view bytes, std::string_view fileName, std::string_view 中间 = "");
     // The file's bytes; none when it is missing (logged as "不存在" + path).
     Result<std::optional<std::string>> LoadBytes(std::string_view fileName);
+    // The same into `into`: false when the file is missing.
+    Result<bool> LoadBytesInto(std::string_view fileName, std::string& into);
 
     // Row tables loaded by container class name; the game loads none.
     std::map<std::string, std::shared_ptr<void>> tableDic;
 
   private:
     BinaryDataMgr() = default;
+
+    // The bytes of the last file loaded on this thread keep their memory for the next load (a profile
+    // is loaded at every use); a load inside a load gets a buffer of its own.
+    class ReadBuffer {
+      public:
+        ReadBuffer();
+        ~ReadBuffer();
+        ReadBuffer(const ReadBuffer&) = delete;
+        ReadBuffer& operator=(const ReadBuffer&) = delete;
+        std::string bytes;
+
+      private:
+        bool spare_ = false;
+    };
 };
 
 }  // namespace fh

@@ -172,35 +172,46 @@ Result<void> WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     return Ok();
 }
 
-Result<std::string> ReadFile(const fs::path& path) {
+Result<void> ReadFileInto(const fs::path& path, std::string& out) {
     // Opened without blocking: a FIFO or a device in a file's place must not stop the game.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const int err = errno;
+        out.clear();
         if (err == ENOENT || err == ENOTDIR) return Err("不存在" + Quote(path), ErrorCode::missing);
         return Err("读取文件失败：" + Quote(path) + "（" + Reason(err) + "）", ErrorCode::unreadable);
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        out.clear();
         return Err("读取文件失败：" + Quote(path) + "（不是普通文件）", ErrorCode::unreadable);
     }
     if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    std::string out;
-    out.reserve(static_cast<size_t>(st.st_size));
-    char buf[65536];
+    // Read straight into out; a file that grows meanwhile is read to its end all the same.
+    size_t filled = 0;
+    out.resize(static_cast<size_t>(st.st_size) + 1);
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (filled == out.size()) out.resize(out.size() + (64 << 10));
+        const ssize_t n = ::read(fd, out.data() + filled, out.size() - filled);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             const int err = errno;
             ::close(fd);
+            out.clear();
             return Err("读取文件失败：" + Quote(path) + "（" + Reason(err) + "）", ErrorCode::unreadable);
         }
-        out.append(buf, static_cast<size_t>(n));
+        filled += static_cast<size_t>(n);
     }
     ::close(fd);
+    out.resize(filled);
+    return Ok();
+}
+
+Result<std::string> ReadFile(const fs::path& path) {
+    std::string out;
+    if (auto r = ReadFileInto(path, out); !r) return r.error();
     return out;
 }
 

@@ -35,6 +35,8 @@ Result<void> WriteFileAtomic(const fs::path& path, std::string_view bytes);
 // The whole file; code() tells ErrorCode::missing from ErrorCode::unreadable. Anything but a regular
 // file (a folder, a FIFO, a device) is unreadable and never waited on.
 Result<std::string> ReadFile(const fs::path& path);
+// The same into out, whose memory the next file can reuse; out is empty after a failure.
+Result<void> ReadFileInto(const fs::path& path, std::string& out);
 
 // Copies `from` to `to` atomically (the target folder must exist).
 Result<void> CopyFile(const fs::path& from, const fs::path& to);

@@ -82,6 +82,26 @@ TEST(Files, ReadTellsMissingFromUnreadable) {
     EXPECT_EQ(folder.code(), ErrorCode::unreadable);
 }
 
+// A reused buffer holds exactly the file just read: nothing of a longer one read before it.
+TEST(Files, ReadIntoAReusedBufferHoldsOnlyTheNewFile) {
+    test::临时数据目录 home{"core"};
+    const std::string big(200000, 'x');
+    const std::string small = "短文件";
+    ASSERT_TRUE(WriteFileAtomic(home.privateDir / "big", big));
+    ASSERT_TRUE(WriteFileAtomic(home.privateDir / "small", small));
+    ASSERT_TRUE(WriteFileAtomic(home.privateDir / "empty", ""));
+    std::string buf;
+    const std::vector<std::pair<const char*, std::string>> reads{
+        {"big", big}, {"small", small}, {"big", big}, {"empty", ""}, {"small", small}};
+    for (const auto& [name, want] : reads) {
+        ASSERT_TRUE(ReadFileInto(home.privateDir / name, buf)) << name;
+        EXPECT_EQ(buf, want) << name;
+    }
+    auto missing = ReadFileInto(home.privateDir / "nope", buf);
+    EXPECT_EQ(missing.code(), ErrorCode::missing);
+    EXPECT_TRUE(buf.empty()) << "a failed read leaves no old bytes behind";
+}
+
 TEST(Files, AnythingButARegularFileIsRefusedWithoutWaiting) {
     test::临时数据目录 home{"core"};
     const fs::path fifo = home.privateDir / "PlayerData.qbxw";
