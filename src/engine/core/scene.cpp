@@ -203,8 +203,9 @@ void GameObject::FillWorld() const {
         if (p->worldDirty_) p->FillWorld();
         chainPlain_ = plain && p->chainPlain_;
         worldRotation_ = localRotation_ + p->worldRotation_;
-        worldPosition_ = p->chainPlain_ ? Vec3{localPosition_.x + 0.f, localPosition_.y + 0.f, localPosition_.z + 0.f}
-                                        : p->TransformPoint(localPosition_);
+        worldPosition_ = p->chainPlain_
+                             ? Vec3{localPosition_.x + 0.f, localPosition_.y + 0.f, localPosition_.z + 0.f}
+                             : p->TransformPoint(localPosition_);
     }
     worldDirty_ = false;
 }
@@ -469,6 +470,7 @@ void Scene::DestroyPending() {
     // Kept between frames so that a frame with destroys allocates nothing.
     auto& objects = scratchObjects_;
     auto& comps = scratchComponents_;
+    auto& parents = scratchParents_;
     while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
         objects.swap(pendingObjects_);
         comps.swap(pendingComponents_);
@@ -518,10 +520,15 @@ void Scene::DestroyPending() {
                 byId_.erase(o.id_);
                 return true;
             });
-            auto& siblings = g->parent_->children_;
-            siblings.erase(
-                std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == g; }));
+            g->freeing_ = true;
+            if (std::find(parents.begin(), parents.end(), g->parent_) == parents.end())
+                parents.push_back(g->parent_);
         }
+        // One pass over each parent's children for all of its children going: a battle frees several
+        // troops from the one table of a thousand.
+        for (GameObject* p : parents)
+            std::erase_if(p->children_, [](const std::unique_ptr<GameObject>& c) { return c->freeing_; });
+        parents.clear();
         objects.clear();
         comps.clear();
     }

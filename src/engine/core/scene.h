@@ -92,6 +92,7 @@ class GameObject {
     // component twice a frame.
     bool activeInTree_ = true;
     bool destroyed_ = false;
+    bool freeing_ = false;  // in the batch the scene frees now
     // Bumped by every change of the world pose, the hierarchy's active state or the destroyed flag.
     uint32_t changes_ = 0;
     // The world pose as position() and rotation() compute it, kept until a local value here or in an
@@ -335,6 +336,7 @@ class Scene {
     std::vector<Component*> pendingComponents_;
     std::vector<GameObject*> scratchObjects_;
     std::vector<Component*> scratchComponents_;
+    std::vector<GameObject*> scratchParents_;
     bool destroying_ = false;
     struct Delayed {
         double due;

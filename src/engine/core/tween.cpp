@@ -414,7 +414,8 @@ Tween Tweens::LocalMove(GameObject* g, Vec3 end, float duration) {
 
 Tween Tweens::Scale(GameObject* g, Vec3 end, float duration) {
     if (!g) return {};
-    return To([g] { return g->localScale(); }, [g](Vec3 v) { g->SetLocalScale(v); }, end, duration).SetTarget(g);
+    return To([g] { return g->localScale(); }, [g](Vec3 v) { g->SetLocalScale(v); }, end, duration)
+        .SetTarget(g);
 }
 
 Tween Tweens::Color(const void* target, std::function<fh::Color()> get, std::function<void(fh::Color)> set,

@@ -1,6 +1,7 @@
-// The troop as drawn (only where a view draws it): a plate and frame in the owner's colour, a ring, a body that flashes
-// red when hit, a soldier figure with the type's marker, the strength label and the leader's crown. The
-// templates "兵" and one per troop type build the object with its collider and the troop component.
+// The troop as drawn (only where a view draws it): a plate and frame in the owner's colour, a ring, a body
+// that flashes red when hit, a soldier figure with the type's marker, the strength label and the leader's
+// crown. The templates "兵" and one per troop type build the object with its collider and the troop
+// component.
 
 #include <array>
 

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/core/scene.h"
@@ -88,29 +87,31 @@ TEST(SceneTransformCache, ChangesAboveReachEveryDescendant) {
             EXPECT_TRUE(SameBits(g->TransformPoint({1, 2, 3}), RefTransform(*g, {1, 2, 3}))) << step;
         }
     };
-    struct Step {
-        const char* what;
-        std::function<void()> act;
-    };
-    const std::vector<Step> steps{
-        {"start", [] {}},
-        {"table moved", [&] { table->SetLocalPosition({3, 0, 0}); }},
-        {"table plain again", [&] { table->SetLocalPosition({0, 0, 0}); }},
-        {"table scaled", [&] { table->SetLocalScale({2, 0.5f, 1}); }},
-        {"table unit scale", [&] { table->SetLocalScale({1, 1, 1}); }},
-        {"a placed under the plain table", [&] { a->SetPosition({-0.f, 1.5f, -0.f}); }},
-        {"a turned", [&] { a->SetLocalRotation(45); }},
-        {"a same turn", [&] { a->SetLocalRotation(45); }},
-        {"b moved", [&] { b->SetLocalPosition({-2, 0.75f, 0}); }},
-        {"b under other", [&] { b->SetParent(other); }},
-        {"other moved", [&] { other->SetLocalPosition({5, 5, 0}); }},
-        {"b back", [&] { b->SetParent(a); }},
-        {"world set", [&] { c->SetPosition({7, -3, 0}); }},
-    };
-    for (const Step& s : steps) {
-        s.act();
-        check(s.what);
-    }
+    check("start");
+    table->SetLocalPosition({3, 0, 0});
+    check("table moved");
+    table->SetLocalPosition({0, 0, 0});
+    check("table plain again");
+    table->SetLocalScale({2, 0.5f, 1});
+    check("table scaled");
+    table->SetLocalScale({1, 1, 1});
+    check("table unit scale");
+    a->SetPosition({-0.f, 1.5f, -0.f});
+    check("a placed under the plain table");
+    a->SetLocalRotation(45);
+    check("a turned");
+    a->SetLocalRotation(45);
+    check("a same turn");
+    b->SetLocalPosition({-2, 0.75f, 0});
+    check("b moved");
+    b->SetParent(other);
+    check("b under other");
+    other->SetLocalPosition({5, 5, 0});
+    check("other moved");
+    b->SetParent(a);
+    check("b back");
+    c->SetPosition({7, -3, 0});
+    check("world set");
     // Read only the deepest, change the top twice, read again: the middle levels were never read.
     c->position();
     table->SetLocalRotation(10);

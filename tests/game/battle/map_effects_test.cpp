@@ -67,7 +67,7 @@ TEST_F(MapEffects, PulsesFiveTimesAndGoesAfterFiveSeconds) {
     EXPECT_NEAR(g->localScale().x, 2 * 1.25f, 1e-4);
     EXPECT_NEAR(g->localScale().y, 4 * 1.25f, 1e-4);
     EXPECT_EQ(g->localScale().z, 1);  // depth stays, so the object's transform can be inverted
-    Frames(5);                      // a whole period
+    Frames(5);                        // a whole period
     EXPECT_NEAR(g->localScale().x, 2 * 0.8f, 1e-3);
     float biggest = 0;
     int peaks = 0;

@@ -7,12 +7,12 @@
 #include "engine/core/log.h"
 #include "engine/draw/components.h"
 #include "engine/draw/pictures.h"
+#include "engine/draw/view.h"
 #include "game/battle/art_paths.h"
 #include "game/battle/city.h"
 #include "game/battle/floating_text.h"
 #include "game/battle/troop_detail.h"
 #include "game/battle/troop_fixture.h"
-#include "engine/draw/view.h"
 #include "support/temp_dirs.h"
 
 namespace fh::test {
