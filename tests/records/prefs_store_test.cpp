@@ -213,6 +213,7 @@ TEST_F(PrefsStore, CyclesAreRefused) {
     // Loading two classes that reach each other stops at the depth limit.
     auto r = m.LoadData<PA>("c");
     EXPECT_FALSE(r);
+    a->b->a = nullptr;  // the test's own cycle, so leak checks stay quiet
 }
 
 TEST_F(PrefsStore, DamagedCountsAndKeys) {
