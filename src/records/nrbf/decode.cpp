@@ -77,6 +77,14 @@ bool Decoder::Library() {
     return true;
 }
 
+bool Decoder::HeadAfterLibraries(uint8_t& b) {
+    for (;;) {
+        if (!U8(b)) return false;
+        if (b != kLibrary) return true;
+        if (!Library()) return false;
+    }
+}
+
 bool Decoder::LibraryKnown(int32_t id) {
     if (id == knownLibrary_ && id != 0) return true;
     if (std::find(libraries_.begin(), libraries_.end(), id) == libraries_.end()) return false;
@@ -126,10 +134,14 @@ const Members* Decoder::Class(uint8_t record, int32_t id, std::initializer_list<
     if (record == kClassWithId) {
         int32_t meta;
         if (!I32(meta)) return nullptr;
-        const Members* const* known = meta_.Find(meta);
-        if (!known) return nullptr;
+        if (meta != lastMetaId_ || !lastMeta_) {
+            const Members* const* known = meta_.Find(meta);
+            if (!known) return nullptr;
+            lastMetaId_ = meta;
+            lastMeta_ = *known;
+        }
         for (const Members* c : candidates)
-            if (c == *known) m = c;
+            if (c == lastMeta_) m = c;
         if (!m) return nullptr;
     } else {
         std::string_view name;
@@ -142,6 +154,8 @@ const Members* Decoder::Class(uint8_t record, int32_t id, std::initializer_list<
                 m = c;
         if (!m || !MatchMembers(*m)) return nullptr;
         meta_.Set(id, m);  // a repeated struct id: the latest counts
+        lastMetaId_ = id;
+        lastMeta_ = m;
     }
     return Slots(static_cast<int64_t>(m->names.size())) ? m : nullptr;
 }
@@ -159,31 +173,19 @@ bool Decoder::NullRun(uint8_t b, int64_t& n) {
     return n > 0;
 }
 
-bool Decoder::AddEntry(int32_t id, Entry e) {
-    size_t i = static_cast<size_t>(id);
-    // The writer's ids count the references it wrote, so they stay below the stream's size.
-    if (i > maxId_) return false;
-    if (i >= index_.size()) index_.resize(std::max(i + 1, index_.size() * 2), 0);
-    index_[i] = static_cast<uint32_t>(entries_.size() + 1);
-    if (e.fill) ++pending_;
-    entries_.push_back(std::move(e));
-    return true;
-}
-
 bool Decoder::NewString(Str& out, bool stable) {
     int32_t id;
     std::string_view s;
     if (!I32(id) || id <= 0 || !Lps(s) || !ValidUtf8(s) || !Object() || EntryOf(id) != kNone) return false;
     out = Str(std::shared_ptr<const std::string>(
         std::allocate_shared<std::string>(ArenaAllocator<std::string>(arena_), s)));
-    Entry e;
-    e.tag = Tag<Str>();
-    e.id = id;
+    Entry* e = NewEntry(id, Tag<Str>(), nullptr);
+    if (!e) return false;
     if (stable)
-        e.holder = &out;
+        e->holder = &out;
     else
-        e.keep = std::const_pointer_cast<std::string>(out.ptr());
-    return AddEntry(id, std::move(e));
+        e->keep = std::const_pointer_cast<std::string>(out.ptr());
+    return true;
 }
 
 // Objects made so far may form cycles. The first handle to each sits in an object met before it, so

@@ -9,6 +9,7 @@
 // the Binder, which take every sound shape and give the exact error. So it never accepts what they refuse,
 // and where both accept, the records are the same.
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <initializer_list>
@@ -105,13 +106,14 @@ class Decoder {
     bool Library();
     bool LibraryKnown(int32_t id);
     // The record byte of a slot, past any library records before it.
-    bool Head(uint8_t& b) {
-        for (;;) {
-            if (!U8(b)) return false;
-            if (b != kLibrary) return true;
-            if (!Library()) return false;
+    [[gnu::always_inline]] bool Head(uint8_t& b) {
+        if (p_ != end_ && *p_ != kLibrary) [[likely]] {
+            b = *p_++;
+            return true;
         }
+        return HeadAfterLibraries(b);
     }
+    bool HeadAfterLibraries(uint8_t& b);
     // The type byte and additional info of an array's elements.
     bool Type(const TypeInfo& t);
     bool Info(const TypeInfo& t);
@@ -135,7 +137,20 @@ class Decoder {
     uint32_t EntryOf(int32_t id) const {
         return static_cast<size_t>(id) < index_.size() ? index_[static_cast<size_t>(id)] - 1 : kNone;
     }
-    bool AddEntry(int32_t id, Entry e);
+    // A new entry for id, or null when the id is beyond what the writer gives.
+    Entry* NewEntry(int32_t id, const void* tag, Fill fill) {
+        size_t i = static_cast<size_t>(id);
+        if (i > maxId_) return nullptr;
+        if (i >= index_.size()) [[unlikely]]
+            index_.resize(std::min(std::max(i + 1, index_.size() * 2), maxId_ + 1), 0);
+        index_[i] = static_cast<uint32_t>(entries_.size() + 1);
+        if (fill) ++pending_;
+        Entry& e = entries_.emplace_back();
+        e.tag = tag;
+        e.fill = fill;
+        e.id = id;
+        return &e;
+    }
     void Drop();
 
     template <class H>
@@ -198,35 +213,43 @@ class Decoder {
             Share(entries_[at], out);
             return true;
         }
-        Entry e;
-        e.tag = Tag<H>();
-        e.id = id;
         if constexpr (kIsRecordRef<H>) {
             using R = typename H::element_type;
+            Entry* e = NewEntry(id, Tag<H>(), &FillRecord<R>);
+            if (!e) return false;
             out = detail::MakeLoaded<R>(arena_);
-            e.fill = &FillRecord<R>;
-            e.clear = &ClearRecord<R>;
+            e->clear = &ClearRecord<R>;
+            Hold(*e, out, stable);
         } else if constexpr (is_list<H>::value || is_arr<H>::value) {
             using V = std::vector<typename H::value_type>;
-            out = H(detail::MakeLoaded<V>(arena_));
+            Entry* e;
             if constexpr (is_list<H>::value)
-                e.fill = &FillList<typename H::value_type>;
+                e = NewEntry(id, Tag<H>(), &FillList<typename H::value_type>);
             else
-                e.fill = &FillArr<typename H::value_type>;
-            e.clear = &ClearVector<V>;
+                e = NewEntry(id, Tag<H>(), &FillArr<typename H::value_type>);
+            if (!e) return false;
+            out = H(detail::MakeLoaded<V>(arena_));
+            e->clear = &ClearVector<V>;
+            Hold(*e, out, stable);
         } else {
             static_assert(is_dict<H>::value, "not a stored object kind");
             using D = typename H::element_type;
+            Entry* e = NewEntry(id, Tag<H>(), &FillDict<typename D::key_type, typename D::mapped_type>);
+            if (!e) return false;
             out = detail::MakeLoaded<D>(arena_);
-            e.fill = &FillDict<typename D::key_type, typename D::mapped_type>;
-            e.clear = &ClearDict<D>;
+            e->clear = &ClearDict<D>;
+            Hold(*e, out, stable);
         }
+        return true;
+    }
+
+    template <class H>
+    static void Hold(Entry& e, H& out, bool stable) {
         e.object = out.get();
         if (stable)
             e.holder = &out;
         else
             e.keep = out;
-        return AddEntry(id, std::move(e));
     }
 
     // A string's record after its type byte.
@@ -371,13 +394,11 @@ class Decoder {
         uint32_t at = d.EntryOf(items);
         // The writer shares one empty array among empty lists, and nothing else.
         if (at != kNone) return d.entries_[at].tag == Tag<ItemsOf<E>>() && size == 0 && d.entries_[at].n == 0;
-        Entry a;
-        a.tag = Tag<ItemsOf<E>>();
-        a.object = v;
-        a.fill = &FillItems<E>;
-        a.id = items;
-        a.n = size;
-        return d.AddEntry(items, std::move(a));
+        Entry* a = d.NewEntry(items, Tag<ItemsOf<E>>(), &FillItems<E>);
+        if (!a) return false;
+        a->object = v;
+        a->n = size;
+        return true;
     }
 
     template <class K>
@@ -402,11 +423,7 @@ class Decoder {
             if (at != kNone) {
                 if (d.entries_[at].tag != Tag<ComparerOf<K>>()) return false;
             } else {
-                Entry c;
-                c.tag = Tag<ComparerOf<K>>();
-                c.fill = &FillComparer<K>;
-                c.id = id;
-                if (!d.AddEntry(id, std::move(c))) return false;
+                if (!d.NewEntry(id, Tag<ComparerOf<K>>(), &FillComparer<K>)) return false;
             }
         } else if (b != kNull) {
             return false;
@@ -428,13 +445,11 @@ class Decoder {
             return true;
         }
         if (d.EntryOf(pairs) != kNone) return false;
-        Entry p;
-        p.tag = Tag<PairsOf<K, V>>();
-        p.object = dict;
-        p.fill = &FillPairs<K, V>;
-        p.id = pairs;
-        p.n = version;
-        return d.AddEntry(pairs, std::move(p));
+        Entry* p = d.NewEntry(pairs, Tag<PairsOf<K, V>>(), &FillPairs<K, V>);
+        if (!p) return false;
+        p->object = dict;
+        p->n = version;
+        return true;
     }
 
     template <class K, class V>
@@ -571,6 +586,8 @@ class Decoder {
     FlatMap<int32_t, const Members*> meta_;  // metadata id -> the member list it matched
     std::vector<int32_t> libraries_;
     int32_t knownLibrary_ = 0;
+    int32_t lastMetaId_ = 0;  // the metadata id met last and what it names: runs of one class are common
+    const Members* lastMeta_ = nullptr;
     size_t maxId_;
     int64_t pending_ = 0;
     size_t objects_ = 0;
