@@ -27,7 +27,10 @@ void InputState::MouseMove(float px, float py) {
 void InputState::MouseButton(int button, bool down) {
     if (button < 0 || button >= kButtons) return;
     size_t b = size_t(button);
-    if (down && !buttons_[b]) down_[b] = true;
+    if (down && !buttons_[b]) {
+        down_[b] = true;
+        pressedAt_[b] = mouse_;
+    }
     if (!down && buttons_[b]) up_[b] = true;
     buttons_[b] = down;
 }
@@ -96,6 +99,12 @@ bool InputState::GetMouseButtonUp(int b) const {
 
 Vec3 InputState::mousePosition() const {
     Vec2 s = ToScreen(mouse_.x, mouse_.y);
+    return {s.x, s.y, 0};
+}
+
+Vec3 InputState::mousePressPosition(int b) const {
+    if (b < 0 || b >= kButtons) return mousePosition();
+    Vec2 s = ToScreen(pressedAt_[size_t(b)].x, pressedAt_[size_t(b)].y);
     return {s.x, s.y, 0};
 }
 

@@ -106,6 +106,9 @@ class InputState {
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
     Vec3 mousePosition() const;  // screen point, origin lower left, z = 0
+    // Where the button last went down, as mousePosition() gives it: the pointer may have moved on by the
+    // time the frame reads it.
+    Vec3 mousePressPosition(int button) const;
     Vec2 mousePixel() const { return mouse_; }
     float GetAxis(const std::string& name) const;  // "Mouse ScrollWheel"
     float wheelNotches() const { return wheel_; }
@@ -129,6 +132,7 @@ class InputState {
 
     int screenHeight_ = 720;
     Vec2 mouse_{-1, -1};
+    std::array<Vec2, kButtons> pressedAt_{};
     std::array<bool, kButtons> buttons_{}, down_{}, up_{};
     float wheel_ = 0;
     std::vector<Touch> touches_;

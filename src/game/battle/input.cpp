@@ -319,12 +319,14 @@ void InputX::Update(float) {
         // the order they came (a button still held was released first, then pressed again).
         const bool down = in->GetMouseButtonDown(0), up = in->GetMouseButtonUp(0);
         const bool 先松 = down && up && in->GetMouseButton(0);
-        if (down && !先松) 按下处理(m);
+        // The press is looked at where it came: a quick drag has already moved on by the frame's end.
+        const Vec3 press = in->mousePressPosition(0);
+        if (down && !先松) 按下处理(press);
         if (up && !松开处理(m)) {
             校正相机z();
             return;
         }
-        if (先松) 按下处理(m);
+        if (先松) 按下处理(press);
         if (in->GetMouseButton(0))
             按住处理(m);
         else if (剑标)

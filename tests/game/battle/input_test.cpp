@@ -122,6 +122,39 @@ TEST_F(InputXTest, DragFromOwnCitiesSendsFromEveryPassedCityToTheTarget) {
     }
 }
 
+TEST_F(InputXTest, AQuickDragStartsFromTheCityPressedNotWhereThePointerIsAtTheFramesEnd) {
+    城 *洛阳 = C(fixture::洛阳), *许昌 = C(fixture::许昌), *宛城 = C(fixture::宛城);
+    const Vec2 at = 像素(洛阳), on = 像素(许昌);
+    const Vec3 cam0 = 相机位置();
+    // The press and the first move come within one frame.
+    帧([&](InputState& i) {
+        i.MouseMove(at.x, at.y);
+        i.MouseButton(0, true);
+        i.MouseMove(on.x, on.y);
+    });
+    EXPECT_TRUE(in->按下);
+    移(像素(宛城));
+    放(像素(宛城));
+    EXPECT_EQ(相机位置(), cam0);
+    EXPECT_EQ(出兵数(洛阳, 宛城), 1);
+    EXPECT_EQ(出兵数(许昌, 宛城), 1);
+
+    // A press on empty ground that moves on within its frame onto a city pans from the ground.
+    const Vec3 ground{0, 4, 0};
+    ASSERT_EQ(城在(ground), nullptr);
+    const Vec2 g = 像素(ground);
+    帧([&](InputState& i) {
+        i.MouseMove(g.x, g.y);
+        i.MouseButton(0, true);
+        i.MouseMove(at.x, at.y);
+    });
+    EXPECT_FALSE(in->按下);
+    const Vec3 under = cam->ScreenToWorldPoint(Vec3{at.x, float(stage->height()) - at.y, 0});
+    EXPECT_NEAR(under.x, ground.x, 1e-3f);
+    EXPECT_NEAR(under.y, ground.y, 1e-3f);
+    放(at);
+}
+
 TEST_F(InputXTest, PassedCitiesEnterOnceAndAHostileTargetLeftLosesItsHighlight) {
     城 *洛阳 = C(fixture::洛阳), *许昌 = C(fixture::许昌), *宛城 = C(fixture::宛城), *长安 = C(fixture::长安);
     按(像素(洛阳));
